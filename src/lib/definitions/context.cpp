@@ -1,0 +1,113 @@
+#include "context_p.h"
+#include "contextdata_p.h"
+#include "definition_p.h"
+#include "includerules_p.h"
+#include "lexora_logging.h"
+#include "repository.h"
+#include "rule_p.h"
+
+using namespace Lexora;
+
+Context::Context(DefinitionData &definition, const ContextData &description)
+    : m_name(description.name)
+    , m_indentationBasedFolding(!description.noIndentationBasedFolding && definition.indentationBasedFolding)
+{
+    if (!description.attribute.isEmpty()) {
+        m_format = definition.findFormat(description.attribute);
+        if (!m_format.isValid()) {
+            qCWarning(Log) << "Context: Unknown format" << description.attribute << "in context" << m_name << "of definition" << definition.name;
+        }
+    }
+}
+
+Context::~Context() = default;
+
+void Context::finishBuilding(DefinitionData &definition, const ContextData &description)
+{
+    m_lineEndContext.resolveFrom(definition, description.lineEndContext);
+    m_lineEmptyContext.resolveFrom(definition, description.lineEmptyContext);
+    m_fallthroughContext.resolveFrom(definition, description.fallthroughContext);
+    m_stopEmptyLineContextSwitchLoop = description.stopEmptyLineContextSwitchLoop;
+
+    // Without a switch of its own, an empty line ends like any other line.
+    if (m_lineEmptyContext.stays()) {
+        m_lineEmptyContext = m_lineEndContext;
+    }
+
+    m_rules.reserve(description.rules.size());
+    for (const auto &ruleData : description.rules) {
+        if (auto rule = Rule::fromDescription(definition, ruleData, m_name)) {
+            m_rules.push_back(std::move(rule));
+        }
+    }
+}
+
+void Context::expandIncludes(DefinitionData &definition)
+{
+    if (m_expansionState == Expanded) {
+        return;
+    }
+    if (m_expansionState == Expanding) {
+        qCWarning(Log) << "Cyclic dependency!";
+        return;
+    }
+    m_expansionState = Expanding;
+
+    for (std::size_t i = 0; i < m_rules.size();) {
+        const Rule &rule = *m_rules[i];
+        if (rule.kind() != RuleKind::IncludePlaceholder) {
+            m_containsDynamicRule = m_containsDynamicRule || rule.isDynamic();
+            ++i;
+            continue;
+        }
+
+        const auto &include = static_cast<const IncludeRules &>(rule);
+        const QString &target = include.contextName();
+        const auto separator = target.indexOf(u"##");
+
+        Context *context = nullptr;
+        DefinitionData *owner = &definition;
+        if (separator < 0) {
+            context = definition.findContext(target);
+        } else {
+            const QString definitionName = target.mid(separator + 2);
+            const Definition other = definition.repository ? definition.repository->definitionForName(definitionName) : Definition();
+            if (!other.isValid()) {
+                qCWarning(Log) << "Unable to resolve external include rule for definition" << definitionName << "in" << definition.name;
+                ++i;
+                continue;
+            }
+            definition.addReferencedDefinition(other);
+            owner = DefinitionData::get(other);
+            owner->ensureLoaded();
+            context = separator > 0 ? owner->findContext(QStringView(target).left(separator)) : owner->firstContext();
+        }
+
+        if (!context) {
+            qCWarning(Log) << "Unable to resolve include rule for definition" << target << "in" << definition.name;
+            ++i;
+            continue;
+        }
+        if (context == this) {
+            qCWarning(Log) << "Unable to resolve self include rule for definition" << target << "in" << definition.name;
+            ++i;
+            continue;
+        }
+
+        if (context->m_expansionState != Expanded) {
+            context->expandIncludes(*owner);
+        }
+        m_containsDynamicRule = m_containsDynamicRule || context->m_containsDynamicRule;
+        if (include.includeAttribute()) {
+            m_format = context->m_format;
+        }
+
+        // Copy first: the included context's list may be this very vector's source in a cycle.
+        const std::vector<std::shared_ptr<Rule>> inserted = context->m_rules;
+        m_rules.erase(m_rules.begin() + i);
+        m_rules.insert(m_rules.begin() + i, inserted.begin(), inserted.end());
+        i += inserted.size();
+    }
+
+    m_expansionState = Expanded;
+}

@@ -1,0 +1,96 @@
+#ifndef LEXORA_CONTEXT_P_H
+#define LEXORA_CONTEXT_P_H
+
+#include "contextswitch_p.h"
+#include "format.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace Lexora
+{
+class ContextData;
+class DefinitionData;
+class Rule;
+
+/**
+ * One state of a definition's automaton: the rules tried at each position, the
+ * format of unmatched text and the switches for line end, empty lines and
+ * fall-through. Owned by its definition; everything else points at it.
+ */
+class LEXORA_EXPORT Context
+{
+public:
+    enum ExpansionState : quint8 {
+        NotExpanded = 0,
+        Expanding = 1,
+        Expanded = 2,
+    };
+
+    Context(DefinitionData &definition, const ContextData &description);
+    Context(Context &&) = default;
+    ~Context();
+
+    /// Resolves the three switches and creates the rules of @p description.
+    void finishBuilding(DefinitionData &definition, const ContextData &description);
+    /// Replaces include placeholders by the rules of the included contexts.
+    void expandIncludes(DefinitionData &definition);
+
+    const std::vector<std::shared_ptr<Rule>> &rules() const
+    {
+        return m_rules;
+    }
+    const QString &name() const
+    {
+        return m_name;
+    }
+    const ContextSwitch &lineEndContext() const
+    {
+        return m_lineEndContext;
+    }
+    const ContextSwitch &lineEmptyContext() const
+    {
+        return m_lineEmptyContext;
+    }
+    const ContextSwitch &fallthroughContext() const
+    {
+        return m_fallthroughContext;
+    }
+    const Format &format() const
+    {
+        return m_format;
+    }
+    ExpansionState expansionState() const
+    {
+        return m_expansionState;
+    }
+    bool containsDynamicRule() const
+    {
+        return m_containsDynamicRule;
+    }
+    bool stopEmptyLineContextSwitchLoop() const
+    {
+        return m_stopEmptyLineContextSwitchLoop;
+    }
+    bool indentationBasedFoldingEnabled() const
+    {
+        return m_indentationBasedFolding;
+    }
+
+private:
+    std::vector<std::shared_ptr<Rule>> m_rules;
+    QString m_name;
+    ContextSwitch m_lineEndContext;
+    ContextSwitch m_lineEmptyContext;
+    ContextSwitch m_fallthroughContext;
+    Format m_format;
+    ExpansionState m_expansionState = NotExpanded;
+    bool m_containsDynamicRule = false;
+    bool m_stopEmptyLineContextSwitchLoop = true;
+    bool m_indentationBasedFolding = false;
+};
+}
+
+#endif

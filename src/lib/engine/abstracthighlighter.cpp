@@ -1,0 +1,313 @@
+#include "abstracthighlighter.h"
+#include "abstracthighlighter_p.h"
+#include "context_p.h"
+#include "definition_p.h"
+#include "format.h"
+#include "lexora_logging.h"
+#include "repository.h"
+#include "repository_p.h"
+#include "rule_p.h"
+#include "state_p.h"
+
+#include <QVarLengthArray>
+
+using namespace Lexora;
+
+AbstractHighlighterPrivate::AbstractHighlighterPrivate() = default;
+AbstractHighlighterPrivate::~AbstractHighlighterPrivate() = default;
+
+void AbstractHighlighterPrivate::prepareDefinition()
+{
+    auto defData = DefinitionData::get(m_definition);
+    if (!m_definition.isValid() && defData->repository && !defData->name.isEmpty()) {
+        qCDebug(Log) << "Definition became invalid, trying re-lookup.";
+        m_definition = defData->repository->definitionForName(defData->name);
+        defData = DefinitionData::get(m_definition);
+    }
+    if (!defData->repository && !defData->filePath.isEmpty()) {
+        qCCritical(Log) << "Repository got deleted while a highlighter is still active!";
+    }
+    if (m_definition.isValid()) {
+        defData->ensureLoaded();
+    }
+}
+
+AbstractHighlighter::AbstractHighlighter()
+    : d_ptr(new AbstractHighlighterPrivate)
+{
+}
+
+AbstractHighlighter::AbstractHighlighter(AbstractHighlighterPrivate *dd)
+    : d_ptr(dd)
+{
+}
+
+AbstractHighlighter::~AbstractHighlighter()
+{
+    delete d_ptr;
+}
+
+Definition AbstractHighlighter::definition() const
+{
+    return d_ptr->m_definition;
+}
+
+void AbstractHighlighter::setDefinition(const Definition &def)
+{
+    Q_D(AbstractHighlighter);
+    d->m_definition = def;
+}
+
+Theme AbstractHighlighter::theme() const
+{
+    return d_ptr->m_theme;
+}
+
+void AbstractHighlighter::setTheme(const Theme &theme)
+{
+    Q_D(AbstractHighlighter);
+    d->m_theme = theme;
+}
+
+void AbstractHighlighter::applyFolding(int offset, int length, FoldingRegion region)
+{
+    Q_UNUSED(offset)
+    Q_UNUSED(length)
+    Q_UNUSED(region)
+}
+
+namespace
+{
+// The retry offsets learnt during one line, per rule; fits 8 rules without allocating.
+struct RetryEntry {
+    const Rule *rule;
+    int offset;
+};
+using RetryList = QVarLengthArray<RetryEntry, 8>;
+
+int firstNonSpacePosition(QStringView text)
+{
+    const int size = int(text.size());
+    for (int i = 0; i < size; ++i) {
+        if (!text[i].isSpace()) {
+            return i;
+        }
+    }
+    return size;
+}
+}
+
+State AbstractHighlighter::highlightLine(QStringView text, const State &state)
+{
+    Q_D(AbstractHighlighter);
+    d->prepareDefinition();
+
+    DefinitionData *defData = DefinitionData::get(d->m_definition);
+    const int lineLength = int(text.size());
+    if (!d->m_definition.isValid() || !defData->hasContexts()) {
+        applyFormat(0, lineLength, Format());
+        return State();
+    }
+
+    if (defData->knownStates.size() > 65536) {
+        defData->knownStates.clear();
+    }
+
+    State newState = state;
+    // The working state shares the caller's data until the first switch changes it.
+    bool isSharedData = true;
+    StateData *stateData = StateData::get(newState);
+    if (!stateData || stateData->definitionId != defData->definitionId) {
+        if (stateData) {
+            qCDebug(Log) << "Got invalid state, resetting.";
+        }
+        stateData = StateData::create(newState);
+        stateData->definitionId = defData->definitionId;
+        stateData->definition = defData->shared_from_this();
+        stateData->pushFrame(defData->firstContext(), QStringList());
+        isSharedData = false;
+    }
+
+    auto applySwitch = [&](const ContextSwitch &contextSwitch, QStringList &&captures) {
+        if (contextSwitch.stays()) {
+            return true;
+        }
+        if (isSharedData) {
+            stateData = StateData::detach(newState);
+            isSharedData = false;
+        }
+        const bool popped = stateData->popFrames(contextSwitch.framesToPop());
+        if (contextSwitch.target()) {
+            stateData->pushFrame(contextSwitch.target(), std::move(captures));
+            return true;
+        }
+        return popped;
+    };
+
+    if (lineLength == 0) {
+        if (!stateData->topContext()->lineEmptyContext().stays()) {
+            int budget = 1025;
+            while (applySwitch(stateData->topContext()->lineEmptyContext(), QStringList())) {
+                const Context *top = stateData->topContext();
+                if (top->stopEmptyLineContextSwitchLoop()) {
+                    break;
+                }
+                if (--budget == 0) {
+                    qCDebug(Log) << "Endless switch context transitions for line empty context, aborting highlighting of line.";
+                    break;
+                }
+                if (top->lineEmptyContext().stays()) {
+                    break;
+                }
+            }
+        }
+        applyFormat(0, 0, stateData->topContext()->format());
+    } else {
+        DynamicRegexpCache &cache = RepositoryData::get(defData->repository)->dynamicRegexpCache;
+        RetryList retryList;
+        QStringList retryCaptures;
+        int firstNonSpace = -1;
+        bool lineContinuation = false;
+        int repeatCounter = 0;
+        int lastOffset = 0;
+
+        int offset = 0;
+        int runStart = 0;
+        const Format *runFormat = &stateData->topContext()->format();
+
+        while (offset < lineLength) {
+            if (offset == lastOffset) {
+                if (repeatCounter >= 1024) {
+                    qCDebug(Log) << "Endless state transitions, aborting highlighting of line.";
+                    break;
+                }
+                ++repeatCounter;
+            } else {
+                repeatCounter = 0;
+                lastOffset = offset;
+            }
+
+            const Context *context = stateData->topContext();
+            const QStringList &captures = stateData->topCaptures();
+            const Rule *matchedRule = nullptr;
+            RuleMatch match;
+
+            for (const auto &rulePtr : context->rules()) {
+                const Rule *rule = rulePtr.get();
+                if (rule->column() >= 0 && rule->column() != offset) {
+                    continue;
+                }
+                if (rule->firstNonSpace()) {
+                    if (firstNonSpace < 0) {
+                        firstNonSpace = firstNonSpacePosition(text);
+                    }
+                    if (offset > firstNonSpace) {
+                        continue;
+                    }
+                }
+
+                RetryEntry *entry = nullptr;
+                int knownRetry = 0;
+                if (rule->reportsRetryOffset()) {
+                    if (rule->isDynamic() && retryCaptures != captures) {
+                        // Offsets learnt with other captures say nothing about these.
+                        retryList.clear();
+                    } else {
+                        for (auto &candidate : retryList) {
+                            if (candidate.rule == rule) {
+                                entry = &candidate;
+                                knownRetry = candidate.offset;
+                                break;
+                            }
+                        }
+                        if (knownRetry < 0 || knownRetry > offset) {
+                            continue;
+                        }
+                    }
+                }
+
+                RuleMatch attempt = rule->tryMatch(text, offset, captures, cache);
+                if (attempt.retryAt < 0 || attempt.retryAt > knownRetry) {
+                    if (entry) {
+                        entry->offset = attempt.retryAt;
+                    } else {
+                        retryList.push_back({rule, attempt.retryAt});
+                    }
+                    if (rule->isDynamic()) {
+                        retryCaptures = captures;
+                    }
+                }
+                if (attempt.end > offset) {
+                    matchedRule = rule;
+                    match = std::move(attempt);
+                    break;
+                }
+            }
+
+            int end;
+            const Format *pieceFormat;
+            if (matchedRule) {
+                end = match.end;
+                const int length = matchedRule->isLookAhead() ? 0 : end - offset;
+                const FoldingRegion beginRegion = matchedRule->beginRegion();
+                const FoldingRegion endRegion = matchedRule->endRegion();
+                if (endRegion.isValid()) {
+                    applyFolding(offset, beginRegion.isValid() ? 0 : length, endRegion);
+                }
+                if (beginRegion.isValid()) {
+                    applyFolding(offset, length, beginRegion);
+                }
+
+                applySwitch(matchedRule->contextSwitch(), std::move(match.captures));
+                if (matchedRule->isLookAhead()) {
+                    continue;
+                }
+
+                pieceFormat = matchedRule->format().isValid() ? &matchedRule->format() : &stateData->topContext()->format();
+                if (end == lineLength && matchedRule->kind() == RuleKind::LineContinuation) {
+                    lineContinuation = true;
+                }
+            } else {
+                if (!context->fallthroughContext().stays()) {
+                    applySwitch(context->fallthroughContext(), QStringList());
+                    continue;
+                }
+                end = offset + 1;
+                pieceFormat = &context->format();
+            }
+
+            if (pieceFormat != runFormat && pieceFormat->id() != runFormat->id()) {
+                if (offset > 0) {
+                    applyFormat(runStart, offset - runStart, *runFormat);
+                }
+                runStart = offset;
+                runFormat = pieceFormat;
+            }
+            offset = end;
+        }
+
+        if (runStart < offset) {
+            applyFormat(runStart, lineLength - runStart, *runFormat);
+        }
+
+        if (!lineContinuation) {
+            int budget = 1025;
+            while (true) {
+                const ContextSwitch &lineEnd = stateData->topContext()->lineEndContext();
+                if (lineEnd.stays() || !applySwitch(lineEnd, QStringList())) {
+                    break;
+                }
+                if (--budget == 0) {
+                    qCDebug(Log) << "Endless switch context transitions for line end context, aborting highlighting of line.";
+                    break;
+                }
+            }
+        }
+    }
+
+    const auto known = defData->knownStates.constFind(newState);
+    if (known != defData->knownStates.constEnd()) {
+        return *known;
+    }
+    return *defData->knownStates.insert(newState);
+}

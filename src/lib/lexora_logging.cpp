@@ -1,0 +1,6 @@
+#include "lexora_logging.h"
+
+namespace Lexora
+{
+Q_LOGGING_CATEGORY(Log, "lexora", QtInfoMsg)
+}

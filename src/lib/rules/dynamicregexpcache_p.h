@@ -1,0 +1,54 @@
+#ifndef LEXORA_DYNAMICREGEXPCACHE_P_H
+#define LEXORA_DYNAMICREGEXPCACHE_P_H
+
+#include "lexora_export.h"
+
+#include <QCache>
+#include <QHashFunctions>
+#include <QRegularExpression>
+#include <QString>
+
+namespace Lexora
+{
+/**
+ * The compiled expressions of dynamic rules after substitution, shared by all
+ * definitions of a repository; holds the 100 most recently used.
+ */
+class LEXORA_EXPORT DynamicRegexpCache
+{
+public:
+    struct Key {
+        QString pattern;
+        QRegularExpression::PatternOptions options;
+
+        bool operator==(const Key &other) const
+        {
+            return options == other.options && pattern == other.pattern;
+        }
+    };
+
+    DynamicRegexpCache();
+
+    /// The compiled expression for @p pattern and @p options, compiled and inserted on a miss.
+    const QRegularExpression &compile(const QString &pattern, QRegularExpression::PatternOptions options);
+
+    int size() const
+    {
+        return int(m_cache.size());
+    }
+    bool contains(const QString &pattern, QRegularExpression::PatternOptions options) const
+    {
+        return m_cache.contains(Key{pattern, options});
+    }
+
+private:
+    QCache<Key, QRegularExpression> m_cache;
+};
+
+inline size_t qHash(const DynamicRegexpCache::Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.pattern, int(key.options));
+}
+}
+
+#endif

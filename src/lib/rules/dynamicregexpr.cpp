@@ -1,0 +1,27 @@
+#include "dynamicregexpr_p.h"
+#include "dynamicregexpcache_p.h"
+#include "regexpr_p.h"
+
+using namespace Lexora;
+
+DynamicRegExpr::DynamicRegExpr(const QString &pattern, QRegularExpression::PatternOptions options)
+    : m_pattern(pattern)
+    , m_options(options)
+{
+    m_reportsRetryOffset = true;
+    m_dynamic = true;
+}
+
+DynamicRegExpr::~DynamicRegExpr() = default;
+
+RuleMatch DynamicRegExpr::tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const
+{
+    if (!m_prepared) {
+        QRegularExpression regexp(m_pattern, m_options);
+        RegExpr::prepare(regexp, contextSwitch());
+        m_options = regexp.patternOptions();
+        m_prepared = true;
+    }
+    const QString pattern = substituteCaptures(m_pattern, captures, true);
+    return RegExpr::matchAt(cache.compile(pattern, m_options), text, offset);
+}

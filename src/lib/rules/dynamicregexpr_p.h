@@ -1,0 +1,25 @@
+#ifndef LEXORA_DYNAMICREGEXPR_P_H
+#define LEXORA_DYNAMICREGEXPR_P_H
+
+#include "rule_p.h"
+
+#include <QRegularExpression>
+
+namespace Lexora
+{
+/// A regular expression into which the captures of the current context are substituted before matching.
+class DynamicRegExpr final : public Rule
+{
+public:
+    DynamicRegExpr(const QString &pattern, QRegularExpression::PatternOptions options);
+    ~DynamicRegExpr() override;
+    RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
+
+private:
+    QString m_pattern;
+    mutable QRegularExpression::PatternOptions m_options;
+    mutable bool m_prepared = false;
+};
+}
+
+#endif

@@ -1,0 +1,109 @@
+#ifndef LEXORA_RULE_P_H
+#define LEXORA_RULE_P_H
+
+#include "contextswitch_p.h"
+#include "foldingregion.h"
+#include "format.h"
+#include "rulematch_p.h"
+#include "ruledata_p.h"
+#include "worddelimiters_p.h"
+
+#include <QStringView>
+
+#include <memory>
+
+namespace Lexora
+{
+class DefinitionData;
+class DynamicRegexpCache;
+
+enum class RuleKind : quint8 {
+    Ordinary = 0,
+    LineContinuation = 1,
+    IncludePlaceholder = 2,
+};
+
+/**
+ * The smallest unit of matching: does the rule match the line at a position,
+ * and how far. Rules are built once per load and are immutable afterwards
+ * (except the lazy preparation of regular expressions); one rule object may be
+ * shared by several contexts through includes.
+ */
+class LEXORA_EXPORT Rule
+{
+public:
+    Rule() = default;
+    Rule(const Rule &) = delete;
+    Rule &operator=(const Rule &) = delete;
+    virtual ~Rule();
+
+    /// Builds the rule for @p description; null when no rule results.
+    static std::shared_ptr<Rule> fromDescription(DefinitionData &definition, const RuleData &description, QStringView contextName);
+
+    /// Attempts a match of @p text at @p offset (0 <= offset < text.size()).
+    virtual RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const = 0;
+
+    const Format &format() const
+    {
+        return m_format;
+    }
+    const ContextSwitch &contextSwitch() const
+    {
+        return m_contextSwitch;
+    }
+    int column() const
+    {
+        return m_column;
+    }
+    FoldingRegion beginRegion() const
+    {
+        return m_beginRegion;
+    }
+    FoldingRegion endRegion() const
+    {
+        return m_endRegion;
+    }
+    RuleKind kind() const
+    {
+        return m_kind;
+    }
+    bool firstNonSpace() const
+    {
+        return m_firstNonSpace;
+    }
+    bool isLookAhead() const
+    {
+        return m_lookAhead;
+    }
+    bool reportsRetryOffset() const
+    {
+        return m_reportsRetryOffset;
+    }
+    bool isDynamic() const
+    {
+        return m_dynamic;
+    }
+
+protected:
+    /// The definition's word delimiters adjusted by a rule's additional and weak delimiters.
+    static WordDelimiters adjustedDelimiters(const DefinitionData &definition, const RuleData::Delimiters &delimiters);
+
+    bool initCommon(DefinitionData &definition, const RuleData &description, QStringView contextName);
+
+    Format m_format;
+    ContextSwitch m_contextSwitch;
+    int m_column = -1;
+    FoldingRegion m_beginRegion;
+    FoldingRegion m_endRegion;
+    RuleKind m_kind = RuleKind::Ordinary;
+    bool m_firstNonSpace = false;
+    bool m_lookAhead = false;
+    bool m_reportsRetryOffset = false;
+    bool m_dynamic = false;
+};
+
+/// Replaces %1, %2, ... by the captures, the highest index first; escapes them for patterns when @p escape.
+LEXORA_EXPORT QString substituteCaptures(const QString &pattern, const QStringList &captures, bool escape);
+}
+
+#endif
