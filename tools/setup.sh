@@ -1,0 +1,52 @@
+#!/bin/sh
+# One-step set-up on Debian 12: installs what is missing, builds, then
+#   tools/setup.sh demo   highlights a sample file in the terminal
+#   tools/setup.sh test   runs the whole test suite
+# BUILD_DIR (default: build) and JOBS (default: all cores) can be set in the environment.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-"$root/build"}
+jobs=${JOBS:-$(nproc)}
+action=${1:-demo}
+shift || true
+
+missing=""
+for package in $(grep -v '^#' "$root/tools/debian-packages.txt"); do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=""
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo="sudo"
+    else
+        echo "Missing packages:$missing; install them as root." >&2
+        exit 1
+    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" -j "$jobs"
+
+case "$action" in
+demo)
+    "$build/src/cli/lexora" --background "$root/examples/sample.cpp"
+    ;;
+test)
+    cd "$build"
+    ctest --output-on-failure -j "$jobs"
+    ;;
+build)
+    ;;
+*)
+    echo "usage: $0 demo|test|build [cmake options...]" >&2
+    exit 2
+    ;;
+esac
