@@ -43,6 +43,11 @@ constexpr const char16_t *olderEditorColorKeys[ThemeData::EditorColorRoleCount] 
     u"template-read-only-placeholder",
 };
 
+void warnParseFailure(const QString &filePath, const char *detail)
+{
+    qCWarning(Log) << "Failed to parse theme file" << filePath << ":" << detail;
+}
+
 void warnParseFailure(const QString &filePath, const QString &detail)
 {
     qCWarning(Log) << "Failed to parse theme file" << filePath << ":" << detail;
@@ -128,7 +133,7 @@ bool ThemeData::loadMetadata(const QString &filePath)
     const auto begin = keyPos < 0 ? -1 : content.indexOf('{', keyPos);
     const auto end = keyPos < 0 ? -1 : content.indexOf('}', keyPos);
     if (keyPos < 0 || begin < 0 || end < 0 || end < begin) {
-        warnParseFailure(filePath, QStringLiteral("no metadata object found"));
+        warnParseFailure(filePath, "no metadata object found");
         return false;
     }
 
