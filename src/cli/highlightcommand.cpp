@@ -1,5 +1,6 @@
 #include "highlightcommand.h"
 #include "namesuggester.h"
+#include "updatecommand.h"
 
 #include <Lexora/AnsiHighlighter>
 #include <Lexora/Definition>
@@ -173,6 +174,8 @@ int HighlightCommand::run(const QStringList &arguments)
     const QCommandLineOption syntaxPathOption(QStringLiteral("syntax-path"),
                                               QStringLiteral("Also search <dir>/syntax and <dir>/themes."),
                                               QStringLiteral("dir"));
+    const QCommandLineOption updateOption(QStringLiteral("update-definitions"),
+                                          QStringLiteral("Download newer syntax definitions from the update server into the user's data folder."));
     parser.addOptions({helpOption,
                        versionOption,
                        syntaxOption,
@@ -186,7 +189,8 @@ int HighlightCommand::run(const QStringList &arguments)
                        listSyntaxesOption,
                        listThemesOption,
                        traceOption,
-                       syntaxPathOption});
+                       syntaxPathOption,
+                       updateOption});
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to highlight; - or none reads standard input."), QStringLiteral("[file...]"));
 
     if (!parser.parse(arguments)) {
@@ -206,6 +210,9 @@ int HighlightCommand::run(const QStringList &arguments)
     Repository repository;
     for (const QString &path : parser.values(syntaxPathOption)) {
         repository.addCustomSearchPath(QFileInfo(path).absoluteFilePath());
+    }
+    if (parser.isSet(updateOption)) {
+        return UpdateCommand(repository).run();
     }
     if (parser.isSet(listSyntaxesOption)) {
         listSyntaxes(repository);
