@@ -5,22 +5,28 @@
 
 namespace
 {
+// Edit distance in which swapping two neighbouring characters counts as one edit, as typos go.
 int editDistance(const QString &a, const QString &b)
 {
-    std::vector<int> previous(std::size_t(b.size()) + 1);
-    std::vector<int> current(std::size_t(b.size()) + 1);
-    for (std::size_t j = 0; j < previous.size(); ++j) {
-        previous[j] = int(j);
+    const auto n = std::size_t(a.size());
+    const auto m = std::size_t(b.size());
+    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i) {
+        d[i][0] = int(i);
     }
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        current[0] = int(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int substitution = previous[std::size_t(j - 1)] + (a.at(i - 1) == b.at(j - 1) ? 0 : 1);
-            current[std::size_t(j)] = std::min({previous[std::size_t(j)] + 1, current[std::size_t(j - 1)] + 1, substitution});
+    for (std::size_t j = 0; j <= m; ++j) {
+        d[0][j] = int(j);
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            const int cost = a.at(qsizetype(i - 1)) == b.at(qsizetype(j - 1)) ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a.at(qsizetype(i - 1)) == b.at(qsizetype(j - 2)) && a.at(qsizetype(i - 2)) == b.at(qsizetype(j - 1))) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
         }
-        std::swap(previous, current);
     }
-    return previous.back();
+    return d[n][m];
 }
 }
 
