@@ -383,6 +383,44 @@ private Q_SLOTS:
         QCOMPARE(h.line(QStringLiteral("E")), QStringList{QStringLiteral("0+1:Normal")});
     }
 
+    // The loop passes over rules at characters that cannot start their match; matches that do start must survive.
+    void startCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("insensitive string, other case") << QByteArray("<StringDetect attribute=\"A\" String=\"abc\" insensitive=\"1\"/>") << QStringLiteral("xABC")
+                                                        << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+3:A")};
+        QTest::newRow("insensitive string, Kelvin sign") << QByteArray("<StringDetect attribute=\"A\" String=\"kb\" insensitive=\"1\"/>")
+                                                         << (QStringLiteral("x") + QChar(0x212a) + QStringLiteral("B"))
+                                                         << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+2:A")};
+        QTest::newRow("insensitive regexp") << QByteArray("<RegExpr attribute=\"A\" String=\"select\" insensitive=\"true\"/>") << QStringLiteral("SeLeCt")
+                                            << QStringList{QStringLiteral("0+6:A")};
+        QTest::newRow("inline caseless regexp") << QByteArray("<RegExpr attribute=\"A\" String=\"(?i)x\"/>") << QStringLiteral("aX")
+                                                << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+1:A")};
+        QTest::newRow("regexp class") << QByteArray("<RegExpr attribute=\"A\" String=\"[0-9]+[a-z]\"/>") << QStringLiteral("x12y")
+                                      << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+3:A")};
+        QTest::newRow("regexp look-behind") << QByteArray("<RegExpr attribute=\"A\" String=\"(?&lt;=\\$)\\w+\"/>") << QStringLiteral("$ab")
+                                            << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+2:A")};
+        QTest::newRow("regexp non-ASCII start") << QByteArray("<RegExpr attribute=\"A\" String=\"\\p{L}+\"/>") << QStringLiteral("1\u00e9t\u00e9")
+                                                << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+3:A")};
+        QTest::newRow("keyword after non-ASCII") << QByteArray("<keyword attribute=\"A\" String=\"kw\"/>") << QStringLiteral("\u00e9 if")
+                                                 << QStringList{QStringLiteral("0+2:Normal"), QStringLiteral("2+2:A")};
+        QTest::newRow("identifier") << QByteArray("<DetectIdentifier attribute=\"A\"/>") << QStringLiteral("1 _x\u00e9")
+                                    << QStringList{QStringLiteral("0+2:Normal"), QStringLiteral("2+3:A")};
+        QTest::newRow("spaces") << QByteArray("<DetectSpaces attribute=\"A\"/>") << QStringLiteral("a\u00a0\tb")
+                                << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+2:A"), QStringLiteral("3+1:Normal")};
+    }
+
+    void startCharacters()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QString, text);
+        RecordingHighlighter h;
+        h.setDefinition(define("<context name=\"c\" attribute=\"Normal\">" + rule + "</context>", "<list name=\"kw\"><item>if</item></list>"));
+        QTEST(h.line(text), "calls");
+    }
+
     void noDetachWithoutSwitch()
     {
         RecordingHighlighter h;

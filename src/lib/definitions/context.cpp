@@ -3,6 +3,7 @@
 #include "definition_p.h"
 #include "includerules_p.h"
 #include "lexora_logging.h"
+#include "regexpr_p.h"
 #include "repository.h"
 #include "rule_p.h"
 
@@ -110,4 +111,26 @@ void Context::expandIncludes(DefinitionData &definition)
     }
 
     m_expansionState = Expanded;
+}
+
+void Context::buildDispatch() const
+{
+    m_dispatchBuilt = true;
+    for (const auto &rule : m_rules) {
+        if (const auto *regexp = dynamic_cast<const RegExpr *>(rule.get())) {
+            regexp->prepare();
+        }
+    }
+    m_dispatch.clear();
+    for (std::size_t slot = 0; slot < 129; ++slot) {
+        m_dispatchOffsets[slot] = quint32(m_dispatch.size());
+        const QChar c = slot < 128 ? QChar(char16_t(slot)) : QChar(char16_t(0x100));
+        for (std::size_t i = 0; i < m_rules.size(); ++i) {
+            if (m_rules[i]->canStartWith(c)) {
+                m_dispatch.push_back(quint32(i));
+            }
+        }
+    }
+    m_dispatchOffsets[129] = quint32(m_dispatch.size());
+    m_dispatch.shrink_to_fit();
 }

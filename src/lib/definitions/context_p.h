@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -79,7 +80,25 @@ public:
         return m_indentationBasedFolding;
     }
 
+    /// Indices into rules() of the rules that can match at a character, in rule order.
+    struct Candidates {
+        const quint32 *begin;
+        const quint32 *end;
+    };
+    Candidates candidatesFor(QChar c) const
+    {
+        if (!m_dispatchBuilt) {
+            buildDispatch();
+        }
+        const std::size_t slot = c.unicode() < 128 ? c.unicode() : 128;
+        return {m_dispatch.data() + m_dispatchOffsets[slot], m_dispatch.data() + m_dispatchOffsets[slot + 1]};
+    }
+
 private:
+    // Per character below 128, and one slot for all others, the candidate rules; built on first use,
+    // when the regular expressions are compiled and know their first characters.
+    void buildDispatch() const;
+
     std::vector<std::shared_ptr<Rule>> m_rules;
     QString m_name;
     ContextSwitch m_lineEndContext;
@@ -90,6 +109,9 @@ private:
     bool m_containsDynamicRule = false;
     bool m_stopEmptyLineContextSwitchLoop = true;
     bool m_indentationBasedFolding = false;
+    mutable std::vector<quint32> m_dispatch;
+    mutable std::array<quint32, 130> m_dispatchOffsets{};
+    mutable bool m_dispatchBuilt = false;
 };
 }
 

@@ -192,8 +192,11 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
             const Rule *matchedRule = nullptr;
             RuleMatch match;
 
-            for (const auto &rulePtr : context->rules()) {
-                const Rule *rule = rulePtr.get();
+            // Only the rules that can start a match at this character; the others would fail without effect.
+            const auto &rules = context->rules();
+            const auto candidates = context->candidatesFor(text[offset]);
+            for (auto index = candidates.begin; index != candidates.end; ++index) {
+                const Rule *rule = rules[*index].get();
                 if (rule->column() >= 0 && rule->column() != offset) {
                     continue;
                 }

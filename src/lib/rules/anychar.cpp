@@ -5,6 +5,7 @@ using namespace Lexora;
 AnyChar::AnyChar(QStringView chars)
     : m_chars(chars)
 {
+    setStartCharacters(chars);
 }
 
 AnyChar::~AnyChar() = default;

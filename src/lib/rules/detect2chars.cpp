@@ -6,6 +6,7 @@ Detect2Chars::Detect2Chars(QChar first, QChar second)
     : m_first(first)
     , m_second(second)
 {
+    setStartCharacters(QStringView(&m_first, 1));
 }
 
 Detect2Chars::~Detect2Chars() = default;

@@ -8,6 +8,8 @@ DetectChar::DetectChar(QChar c, bool dynamic)
     if (dynamic) {
         m_dynamic = true;
         m_captureIndex = c.digitValue() - 1;
+    } else {
+        setStartCharacters(QStringView(&m_char, 1));
     }
 }
 

@@ -2,6 +2,12 @@
 
 using namespace Lexora;
 
+DetectIdentifier::DetectIdentifier()
+{
+    setStartCharacters(u"_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    m_nonAsciiStart = true;
+}
+
 DetectIdentifier::~DetectIdentifier() = default;
 
 RuleMatch DetectIdentifier::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const

@@ -9,6 +9,7 @@ namespace Lexora
 class DetectIdentifier final : public Rule
 {
 public:
+    DetectIdentifier();
     ~DetectIdentifier() override;
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 };

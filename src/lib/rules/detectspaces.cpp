@@ -2,6 +2,12 @@
 
 using namespace Lexora;
 
+DetectSpaces::DetectSpaces()
+{
+    setStartCharacters(u"\t\n\v\f\r ");
+    m_nonAsciiStart = true;
+}
+
 DetectSpaces::~DetectSpaces() = default;
 
 RuleMatch DetectSpaces::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const

@@ -9,6 +9,7 @@ namespace Lexora
 class DetectSpaces final : public Rule
 {
 public:
+    DetectSpaces();
     ~DetectSpaces() override;
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 };

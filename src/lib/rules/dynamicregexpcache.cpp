@@ -7,14 +7,14 @@ DynamicRegexpCache::DynamicRegexpCache()
 {
 }
 
-const QRegularExpression &DynamicRegexpCache::compile(const QString &pattern, QRegularExpression::PatternOptions options)
+const PcreExpression &DynamicRegexpCache::compile(const QString &pattern, QRegularExpression::PatternOptions options)
 {
     const Key key{pattern, options};
     if (auto *regexp = m_cache.object(key)) {
         return *regexp;
     }
-    auto *regexp = new QRegularExpression(pattern, options);
+    auto *regexp = new PcreExpression(pattern, options);
+    // Each entry costs 1 of 100: the one just inserted always stays.
     m_cache.insert(key, regexp, 1);
-    // The cache keeps the entry just inserted: its cost fits the maximum.
     return *regexp;
 }

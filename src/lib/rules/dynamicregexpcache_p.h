@@ -2,6 +2,7 @@
 #define LEXORA_DYNAMICREGEXPCACHE_P_H
 
 #include "lexora_export.h"
+#include "pcreexpression_p.h"
 
 #include <QCache>
 #include <QHashFunctions>
@@ -30,7 +31,7 @@ public:
     DynamicRegexpCache();
 
     /// The compiled expression for @p pattern and @p options, compiled and inserted on a miss.
-    const QRegularExpression &compile(const QString &pattern, QRegularExpression::PatternOptions options);
+    const PcreExpression &compile(const QString &pattern, QRegularExpression::PatternOptions options);
 
     int size() const
     {
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    QCache<Key, QRegularExpression> m_cache;
+    QCache<Key, PcreExpression> m_cache;
 };
 
 inline size_t qHash(const DynamicRegexpCache::Key &key, size_t seed = 0)

@@ -17,9 +17,8 @@ DynamicRegExpr::~DynamicRegExpr() = default;
 RuleMatch DynamicRegExpr::tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const
 {
     if (!m_prepared) {
-        QRegularExpression regexp(m_pattern, m_options);
-        RegExpr::prepare(regexp, contextSwitch());
-        m_options = regexp.patternOptions();
+        // The options that the unsubstituted pattern needs serve every substitution.
+        m_options = RegExpr::compilePrepared(m_pattern, m_options, contextSwitch()).patternOptions();
         m_prepared = true;
     }
     const QString pattern = substituteCaptures(m_pattern, captures, true);

@@ -7,6 +7,7 @@ DynamicStringDetect::DynamicStringDetect(const QString &string, Qt::CaseSensitiv
     : m_string(string)
     , m_caseSensitivity(caseSensitivity)
 {
+
     m_dynamic = true;
 }
 

@@ -13,6 +13,7 @@ bool isDigit(QChar c)
 Float::Float(const WordDelimiters &delimiters)
     : m_delimiters(delimiters)
 {
+    setStartCharacters(u"0123456789.");
 }
 
 Float::~Float() = default;

@@ -3,6 +3,11 @@
 
 using namespace Lexora;
 
+HlCChar::HlCChar()
+{
+    setStartCharacters(u"'");
+}
+
 HlCChar::~HlCChar() = default;
 
 RuleMatch HlCChar::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const

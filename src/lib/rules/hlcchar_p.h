@@ -9,6 +9,7 @@ namespace Lexora
 class HlCChar final : public Rule
 {
 public:
+    HlCChar();
     ~HlCChar() override;
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 };

@@ -13,6 +13,7 @@ bool isHexDigit(QChar c)
 HlCHex::HlCHex(const WordDelimiters &delimiters)
     : m_delimiters(delimiters)
 {
+    setStartCharacters(u"0");
 }
 
 HlCHex::~HlCHex() = default;

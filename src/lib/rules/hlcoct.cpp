@@ -13,6 +13,7 @@ bool isOctalDigit(QChar c)
 HlCOct::HlCOct(const WordDelimiters &delimiters)
     : m_delimiters(delimiters)
 {
+    setStartCharacters(u"0");
 }
 
 HlCOct::~HlCOct() = default;

@@ -15,6 +15,11 @@ bool isHexDigit(QChar c)
 }
 }
 
+HlCStringChar::HlCStringChar()
+{
+    setStartCharacters(u"\\");
+}
+
 HlCStringChar::~HlCStringChar() = default;
 
 int HlCStringChar::matchEscape(QStringView text, int position)

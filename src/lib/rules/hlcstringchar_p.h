@@ -9,6 +9,7 @@ namespace Lexora
 class HlCStringChar final : public Rule
 {
 public:
+    HlCStringChar();
     ~HlCStringChar() override;
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 

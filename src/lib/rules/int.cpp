@@ -5,6 +5,7 @@ using namespace Lexora;
 Int::Int(const WordDelimiters &delimiters)
     : m_delimiters(delimiters)
 {
+    setStartCharacters(u"0123456789");
 }
 
 Int::~Int() = default;

@@ -30,6 +30,10 @@ KeywordListRule::KeywordListRule(const WordDelimiters &delimiters, KeywordList *
     , m_caseSensitivity(caseSensitivity)
 {
     m_reportsRetryOffset = true;
+    // At a delimiter the rule fails without learning anything; everywhere else it has to look.
+    for (char16_t c = 0; c < 128; ++c) {
+        m_asciiStart.set(c, !m_delimiters.isDelimiter(QChar(c)));
+    }
 }
 
 KeywordListRule::~KeywordListRule() = default;

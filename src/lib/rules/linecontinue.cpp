@@ -5,6 +5,7 @@ using namespace Lexora;
 LineContinue::LineContinue(QChar c)
     : m_char(c)
 {
+    setStartCharacters(QStringView(&m_char, 1));
 }
 
 LineContinue::~LineContinue() = default;

@@ -6,6 +6,7 @@ RangeDetect::RangeDetect(QChar begin, QChar end)
     : m_begin(begin)
     , m_end(end)
 {
+    setStartCharacters(QStringView(&m_begin, 1));
 }
 
 RangeDetect::~RangeDetect() = default;

@@ -5,7 +5,8 @@
 using namespace Lexora;
 
 RegExpr::RegExpr(const QString &pattern, QRegularExpression::PatternOptions options)
-    : m_regexp(pattern, options)
+    : m_pattern(pattern)
+    , m_options(options)
 {
     m_reportsRetryOffset = true;
 }
@@ -24,43 +25,53 @@ QRegularExpression::PatternOptions RegExpr::patternOptions(Qt::CaseSensitivity c
     return options;
 }
 
-void RegExpr::prepare(QRegularExpression &regexp, const ContextSwitch &contextSwitch)
+PcreExpression RegExpr::compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch)
 {
+    PcreExpression regexp(pattern, options);
     const Context *target = contextSwitch.target();
+    // Capturing costs; it is needed only where the captures are used, or where a pattern
+    // with back-references does not compile without its groups.
     if ((target && target->containsDynamicRule()) || !regexp.isValid()) {
-        regexp.setPatternOptions(regexp.patternOptions() & ~QRegularExpression::DontCaptureOption);
+        if (options & QRegularExpression::DontCaptureOption) {
+            regexp = PcreExpression(pattern, options & ~QRegularExpression::DontCaptureOption);
+        }
     }
     if (!regexp.isValid()) {
-        qCDebug(Log) << "Invalid regexp:" << regexp.pattern();
+        qCDebug(Log) << "Invalid regexp:" << pattern;
+    }
+    return regexp;
+}
+
+void RegExpr::prepare() const
+{
+    if (m_prepared) {
+        return;
+    }
+    m_prepared = true;
+    m_regexp = compilePrepared(m_pattern, m_options, contextSwitch());
+    // An invalid pattern stays a candidate everywhere, so that it is tried (and skipped) like any rule.
+    if (m_regexp.isValid()) {
+        auto *self = const_cast<RegExpr *>(this);
+        m_regexp.startCharacters(self->m_asciiStart, self->m_nonAsciiStart);
     }
 }
 
-RuleMatch RegExpr::matchAt(const QRegularExpression &regexp, QStringView text, int offset)
+RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset)
 {
-    const auto match = regexp.match(text, offset, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
-    const auto start = match.capturedStart(0);
+    int end = offset;
+    const int start = regexp.search(text, offset, end);
     if (start != offset) {
         // -1 when there is no match on the rest of the line.
-        return RuleMatch(offset, int(start));
+        return RuleMatch(offset, start);
     }
-    const int end = offset + int(match.capturedLength(0));
-    const int lastCaptured = match.lastCapturedIndex();
-    if (lastCaptured < 1 || end == offset) {
+    if (end == offset || !regexp.hasCaptureGroups()) {
         return RuleMatch(end);
     }
-    QStringList captures;
-    captures.reserve(lastCaptured);
-    for (int i = 1; i <= lastCaptured; ++i) {
-        captures.append(match.captured(i));
-    }
-    return RuleMatch(end, std::move(captures));
+    return RuleMatch(end, regexp.lastCaptures(text));
 }
 
 RuleMatch RegExpr::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const
 {
-    if (!m_prepared) {
-        prepare(m_regexp, contextSwitch());
-        m_prepared = true;
-    }
+    prepare();
     return matchAt(m_regexp, text, offset);
 }

@@ -1,6 +1,7 @@
 #ifndef LEXORA_REGEXPR_P_H
 #define LEXORA_REGEXPR_P_H
 
+#include "pcreexpression_p.h"
 #include "rule_p.h"
 
 #include <QRegularExpression>
@@ -15,15 +16,27 @@ public:
     ~RegExpr() override;
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 
+    /// Compiles the expression, with capturing where it is needed; also learns which characters can start a match.
+    void prepare() const;
+    bool isPrepared() const
+    {
+        return m_prepared;
+    }
+
     /// Pattern options for a description's insensitive and minimal flags.
     static QRegularExpression::PatternOptions patternOptions(Qt::CaseSensitivity caseSensitivity, bool minimal);
-    /// Turns capturing on where the target context uses captures or the pattern needs groups; logs invalid patterns.
-    static void prepare(QRegularExpression &regexp, const ContextSwitch &contextSwitch);
+    /**
+     * Compiles @p pattern; capturing is turned on when the target context of @p contextSwitch uses
+     * captures or when the pattern does not compile without groups. Logs a pattern that does not compile.
+     */
+    static PcreExpression compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch);
     /// One search from @p offset: the match there, or where the next one starts.
-    static RuleMatch matchAt(const QRegularExpression &regexp, QStringView text, int offset);
+    static RuleMatch matchAt(const PcreExpression &regexp, QStringView text, int offset);
 
 private:
-    mutable QRegularExpression m_regexp;
+    QString m_pattern;
+    QRegularExpression::PatternOptions m_options;
+    mutable PcreExpression m_regexp;
     mutable bool m_prepared = false;
 };
 }

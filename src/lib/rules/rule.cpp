@@ -38,6 +38,29 @@ WordDelimiters Rule::adjustedDelimiters(const DefinitionData &definition, const 
     return result;
 }
 
+void Rule::setStartCharacters(QStringView chars, Qt::CaseSensitivity caseSensitivity)
+{
+    m_asciiStart.reset();
+    m_nonAsciiStart = false;
+    for (const QChar c : chars) {
+        if (caseSensitivity == Qt::CaseInsensitive) {
+            // Case folding can map characters outside ASCII onto ASCII letters and back (the Kelvin sign, the long s).
+            m_nonAsciiStart = true;
+            if (c.unicode() >= 128) {
+                m_asciiStart.set();
+                continue;
+            }
+            m_asciiStart.set(c.toLower().unicode());
+            m_asciiStart.set(c.toUpper().unicode());
+        }
+        if (c.unicode() < 128) {
+            m_asciiStart.set(c.unicode());
+        } else {
+            m_nonAsciiStart = true;
+        }
+    }
+}
+
 std::shared_ptr<Rule> Rule::fromDescription(DefinitionData &definition, const RuleData &description, QStringView contextName)
 {
     std::shared_ptr<Rule> rule;

@@ -10,6 +10,7 @@
 
 #include <QStringView>
 
+#include <bitset>
 #include <memory>
 
 namespace Lexora
@@ -84,11 +85,24 @@ public:
         return m_dynamic;
     }
 
+    /**
+     * Whether a match can start with @p c. The line loop passes over a rule at characters that
+     * cannot start its match; for every rule that is exactly the attempt failing without effect.
+     */
+    bool canStartWith(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        return u < 128 ? m_asciiStart.test(u) : m_nonAsciiStart;
+    }
+
 protected:
     /// The definition's word delimiters adjusted by a rule's additional and weak delimiters.
     static WordDelimiters adjustedDelimiters(const DefinitionData &definition, const RuleData::Delimiters &delimiters);
 
     bool initCommon(DefinitionData &definition, const RuleData &description, QStringView contextName);
+
+    /// Restricts the characters that can start a match to @p chars (compared exactly, or in both cases).
+    void setStartCharacters(QStringView chars, Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive);
 
     Format m_format;
     ContextSwitch m_contextSwitch;
@@ -100,6 +114,9 @@ protected:
     bool m_lookAhead = false;
     bool m_reportsRetryOffset = false;
     bool m_dynamic = false;
+    // Characters below 128 that can start a match, and whether any other character can.
+    std::bitset<128> m_asciiStart = std::bitset<128>().set();
+    bool m_nonAsciiStart = true;
 };
 
 /// Replaces %1, %2, ... by the captures, the highest index first; escapes them for patterns when @p escape.

@@ -6,6 +6,7 @@ StringDetect::StringDetect(const QString &string, Qt::CaseSensitivity caseSensit
     : m_string(string)
     , m_caseSensitivity(caseSensitivity)
 {
+    setStartCharacters(QStringView(m_string).left(1), caseSensitivity);
 }
 
 StringDetect::~StringDetect() = default;

@@ -7,6 +7,7 @@ WordDetect::WordDetect(const WordDelimiters &delimiters, const QString &word, Qt
     , m_word(word)
     , m_caseSensitivity(caseSensitivity)
 {
+    setStartCharacters(QStringView(m_word).left(1), caseSensitivity);
 }
 
 WordDetect::~WordDetect() = default;

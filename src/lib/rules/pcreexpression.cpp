@@ -1,0 +1,236 @@
+#include "pcreexpression_p.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <QChar>
+
+using namespace Lexora;
+
+namespace
+{
+// Per thread: a match context with a JIT stack large enough for deeply nested patterns.
+struct MatchResources {
+    pcre2_match_context_16 *context = nullptr;
+    pcre2_jit_stack_16 *jitStack = nullptr;
+
+    MatchResources()
+    {
+        context = pcre2_match_context_create_16(nullptr);
+        jitStack = pcre2_jit_stack_create_16(32 * 1024, 1024 * 1024, nullptr);
+        if (context && jitStack) {
+            pcre2_jit_stack_assign_16(context, nullptr, jitStack);
+        }
+    }
+    ~MatchResources()
+    {
+        pcre2_jit_stack_free_16(jitStack);
+        pcre2_match_context_free_16(context);
+    }
+};
+
+pcre2_match_context_16 *matchContext()
+{
+    thread_local MatchResources resources;
+    return resources.context;
+}
+
+uint32_t compileOptions(QRegularExpression::PatternOptions options)
+{
+    // Always UTF; invalid code units in a subject then never match instead of being undefined.
+    uint32_t result = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    if (options & QRegularExpression::CaseInsensitiveOption) {
+        result |= PCRE2_CASELESS;
+    }
+    if (options & QRegularExpression::DotMatchesEverythingOption) {
+        result |= PCRE2_DOTALL;
+    }
+    if (options & QRegularExpression::MultilineOption) {
+        result |= PCRE2_MULTILINE;
+    }
+    if (options & QRegularExpression::ExtendedPatternSyntaxOption) {
+        result |= PCRE2_EXTENDED;
+    }
+    if (options & QRegularExpression::InvertedGreedinessOption) {
+        result |= PCRE2_UNGREEDY;
+    }
+    if (options & QRegularExpression::DontCaptureOption) {
+        result |= PCRE2_NO_AUTO_CAPTURE;
+    }
+    if (options & QRegularExpression::UseUnicodePropertiesOption) {
+        result |= PCRE2_UCP;
+    }
+    return result;
+}
+
+void allowBothCases(std::bitset<128> &ascii, bool &nonAscii, char16_t unit)
+{
+    if (unit < 128) {
+        ascii.set(unit);
+        const QChar c(unit);
+        ascii.set(c.toLower().unicode() & 0x7f);
+        ascii.set(c.toUpper().unicode() & 0x7f);
+        // Some non-ASCII characters fold onto ASCII letters (the Kelvin sign onto k).
+        nonAscii = true;
+    } else {
+        // A non-ASCII first unit may have an ASCII case variant.
+        ascii.set();
+        nonAscii = true;
+    }
+}
+}
+
+PcreExpression::PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options)
+    : m_pattern(pattern)
+    , m_options(options)
+{
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    m_code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()),
+                              PCRE2_SIZE(pattern.size()),
+                              compileOptions(options),
+                              &errorCode,
+                              &errorOffset,
+                              nullptr);
+    if (!m_code) {
+        PCRE2_UCHAR16 buffer[256];
+        const int length = pcre2_get_error_message_16(errorCode, buffer, sizeof buffer / sizeof buffer[0]);
+        m_error = length > 0 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer), length) : QString();
+        return;
+    }
+    // Without JIT support PCRE2 interprets; matching stays correct.
+    pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE);
+    uint32_t captureCount = 0;
+    pcre2_pattern_info_16(m_code, PCRE2_INFO_CAPTURECOUNT, &captureCount);
+    m_captureCount = int(captureCount);
+}
+
+PcreExpression::~PcreExpression()
+{
+    release();
+}
+
+PcreExpression::PcreExpression(PcreExpression &&other) noexcept
+    : m_pattern(std::move(other.m_pattern))
+    , m_options(other.m_options)
+    , m_error(std::move(other.m_error))
+    , m_code(other.m_code)
+    , m_matchData(other.m_matchData)
+    , m_lastResult(other.m_lastResult)
+    , m_captureCount(other.m_captureCount)
+{
+    other.m_code = nullptr;
+    other.m_matchData = nullptr;
+}
+
+PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_pattern = std::move(other.m_pattern);
+        m_options = other.m_options;
+        m_error = std::move(other.m_error);
+        m_code = other.m_code;
+        m_matchData = other.m_matchData;
+        m_lastResult = other.m_lastResult;
+        m_captureCount = other.m_captureCount;
+        other.m_code = nullptr;
+        other.m_matchData = nullptr;
+    }
+    return *this;
+}
+
+void PcreExpression::release()
+{
+    pcre2_match_data_free_16(m_matchData);
+    pcre2_code_free_16(m_code);
+    m_matchData = nullptr;
+    m_code = nullptr;
+}
+
+int PcreExpression::search(QStringView subject, int offset, int &end) const
+{
+    end = offset;
+    m_lastResult = 0;
+    if (!m_code) {
+        return -1;
+    }
+    if (!m_matchData) {
+        m_matchData = pcre2_match_data_create_from_pattern_16(m_code, nullptr);
+        if (!m_matchData) {
+            return -1;
+        }
+    }
+    // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier.
+    const int rc = pcre2_match_16(m_code,
+                                  reinterpret_cast<PCRE2_SPTR16>(subject.utf16()),
+                                  PCRE2_SIZE(subject.size()),
+                                  PCRE2_SIZE(offset),
+                                  0,
+                                  m_matchData,
+                                  matchContext());
+    if (rc < 0) {
+        // No match, or an error such as an exhausted JIT stack: the pattern does not match here.
+        return -1;
+    }
+    m_lastResult = rc;
+    const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer_16(m_matchData);
+    end = int(ovector[1]);
+    return int(ovector[0]);
+}
+
+QStringList PcreExpression::lastCaptures(QStringView subject) const
+{
+    QStringList captures;
+    if (!m_matchData) {
+        return captures;
+    }
+    // The result is one more than the highest group that took part (0 when the vector was too small).
+    const int pairs = m_lastResult == 0 ? int(pcre2_get_ovector_count_16(m_matchData)) : m_lastResult;
+    const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer_16(m_matchData);
+    captures.reserve(std::max(pairs - 1, 0));
+    for (int i = 1; i < pairs; ++i) {
+        const PCRE2_SIZE s = ovector[2 * i];
+        const PCRE2_SIZE e = ovector[2 * i + 1];
+        captures.append(s == PCRE2_UNSET ? QString() : subject.mid(qsizetype(s), qsizetype(e - s)).toString());
+    }
+    return captures;
+}
+
+void PcreExpression::startCharacters(std::bitset<128> &ascii, bool &nonAscii) const
+{
+    ascii.set();
+    nonAscii = true;
+    if (!m_code) {
+        return;
+    }
+    uint32_t firstCodeType = 0;
+    if (pcre2_pattern_info_16(m_code, PCRE2_INFO_FIRSTCODETYPE, &firstCodeType) != 0) {
+        return;
+    }
+    if (firstCodeType == 1) {
+        uint32_t unit = 0;
+        if (pcre2_pattern_info_16(m_code, PCRE2_INFO_FIRSTCODEUNIT, &unit) != 0 || unit > 0xffff) {
+            return;
+        }
+        ascii.reset();
+        nonAscii = false;
+        allowBothCases(ascii, nonAscii, char16_t(unit));
+        return;
+    }
+    if (firstCodeType != 0) {
+        return;
+    }
+    const uint8_t *bitmap = nullptr;
+    if (pcre2_pattern_info_16(m_code, PCRE2_INFO_FIRSTBITMAP, &bitmap) != 0 || !bitmap) {
+        return;
+    }
+    // The bitmap covers code units below 256; anything above stays possible.
+    ascii.reset();
+    for (int c = 0; c < 128; ++c) {
+        if (bitmap[c / 8] & (1u << (c % 8))) {
+            ascii.set(size_t(c));
+        }
+    }
+    nonAscii = true;
+}

@@ -1,0 +1,84 @@
+#ifndef LEXORA_PCREEXPRESSION_P_H
+#define LEXORA_PCREEXPRESSION_P_H
+
+#include "lexora_export.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <bitset>
+
+struct pcre2_real_code_16;
+struct pcre2_real_match_data_16;
+
+namespace Lexora
+{
+/**
+ * A regular expression compiled with PCRE2 (the engine behind QRegularExpression,
+ * with the same pattern options), matched without the allocations of
+ * QRegularExpression::match and safe on subjects that are not valid UTF-16:
+ * lone surrogates never match anything instead of being undefined behaviour.
+ * It also tells which characters can start a match, so that the line loop
+ * can pass over the rule elsewhere.
+ */
+class LEXORA_EXPORT PcreExpression
+{
+public:
+    PcreExpression() = default;
+    PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options);
+    ~PcreExpression();
+    PcreExpression(PcreExpression &&other) noexcept;
+    PcreExpression &operator=(PcreExpression &&other) noexcept;
+    PcreExpression(const PcreExpression &) = delete;
+    PcreExpression &operator=(const PcreExpression &) = delete;
+
+    bool isValid() const
+    {
+        return m_code != nullptr;
+    }
+    const QString &pattern() const
+    {
+        return m_pattern;
+    }
+    QRegularExpression::PatternOptions patternOptions() const
+    {
+        return m_options;
+    }
+    QString errorString() const
+    {
+        return m_error;
+    }
+
+    /// Whether the pattern has capturing groups at all.
+    bool hasCaptureGroups() const
+    {
+        return m_captureCount > 0;
+    }
+
+    /**
+     * Searches @p subject from @p offset; the whole subject is visible to look-behind.
+     * Returns the start of the first match at or after @p offset, or -1; sets @p end.
+     */
+    int search(QStringView subject, int offset, int &end) const;
+    /// Groups 1 to the last one that took part in the last successful search (others as empty strings).
+    QStringList lastCaptures(QStringView subject) const;
+
+    /// Characters below 128 that can start a match, and whether any other code unit can.
+    void startCharacters(std::bitset<128> &ascii, bool &nonAscii) const;
+
+private:
+    void release();
+
+    QString m_pattern;
+    QRegularExpression::PatternOptions m_options;
+    QString m_error;
+    pcre2_real_code_16 *m_code = nullptr;
+    mutable pcre2_real_match_data_16 *m_matchData = nullptr;
+    mutable int m_lastResult = 0;
+    int m_captureCount = 0;
+};
+}
+
+#endif
