@@ -438,15 +438,15 @@ private Q_SLOTS:
     void includedDefinitionsOrder()
     {
         // Main -> P, Q (in that order), Q -> R: the stack walk gives [Main, P, Q, R] and the answer [R, P, Q].
-        Fixture f({{"Main", "<contexts><context name=\"c\"><IncludeRules context=\"##P\"/><IncludeRules context=\"##Q\"/></context></contexts>"},
-                   {"P", "<contexts><context name=\"c\"/></contexts>"},
-                   {"Q", "<contexts><context name=\"c\" lineEndContext=\"##R\"/></contexts>"},
-                   {"R", "<contexts><context name=\"c\" lineEndContext=\"##Main\"/></contexts>"}});
+        Fixture f({{"Main", "<contexts><context name=\"c\"><IncludeRules context=\"##IncP\"/><IncludeRules context=\"##IncQ\"/></context></contexts>"},
+                   {"IncP", "<contexts><context name=\"c\"/></contexts>"},
+                   {"IncQ", "<contexts><context name=\"c\" lineEndContext=\"##IncR\"/></contexts>"},
+                   {"IncR", "<contexts><context name=\"c\" lineEndContext=\"##Main\"/></contexts>"}});
         QStringList names;
         for (const auto &def : f.definition("Main").includedDefinitions()) {
             names << def.name();
         }
-        QCOMPARE(names, (QStringList{QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("Q")}));
+        QCOMPARE(names.join(QLatin1Char(',')), QStringLiteral("IncR,IncP,IncQ"));
     }
 
     void foldingThroughReferences()

@@ -54,7 +54,7 @@ private Q_SLOTS:
         const QString referencePath = QStringLiteral(LEXORA_TEST_DIR "/reference/") + name + QStringLiteral(".ref");
         const QString expected = readFile(referencePath);
         if (actual != expected) {
-            const QString outPath = QDir::current().absoluteFilePath(name + QStringLiteral(".actual"));
+            const QString outPath = QDir::temp().absoluteFilePath(name + QStringLiteral(".actual"));
             QFile out(outPath);
             if (out.open(QIODevice::WriteOnly)) {
                 out.write(actual.toUtf8());

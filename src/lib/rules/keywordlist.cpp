@@ -5,23 +5,7 @@
 
 #include <QXmlStreamReader>
 
-#include <algorithm>
-
 using namespace Lexora;
-
-namespace
-{
-struct LookupOrder {
-    Qt::CaseSensitivity cs;
-    bool operator()(QStringView a, QStringView b) const
-    {
-        if (a.size() != b.size()) {
-            return a.size() < b.size();
-        }
-        return a.compare(b, cs) < 0;
-    }
-};
-}
 
 void KeywordList::readFromXml(QXmlStreamReader &reader)
 {
@@ -95,29 +79,49 @@ void KeywordList::setDefaultCaseSensitivity(Qt::CaseSensitivity cs)
 
 void KeywordList::prepareLookup(Qt::CaseSensitivity cs)
 {
-    auto &sorted = lookup(cs);
-    if (!sorted.empty()) {
+    KeywordTable &lookup = table(cs);
+    if (lookup.isBuilt() || m_keywords.isEmpty()) {
         return;
     }
-    sorted.reserve(m_keywords.size());
-    for (const QString &keyword : std::as_const(m_keywords)) {
-        sorted.emplace_back(keyword);
+    std::vector<QStringView> words;
+    words.reserve(std::size_t(m_keywords.size()));
+    if (cs == Qt::CaseSensitive) {
+        for (const QString &keyword : std::as_const(m_keywords)) {
+            words.emplace_back(keyword);
+        }
+    } else {
+        m_foldedKeywords.clear();
+        m_foldedKeywords.reserve(m_keywords.size());
+        QVarLengthArray<char16_t, 64> folded;
+        for (const QString &keyword : std::as_const(m_keywords)) {
+            KeywordTable::fold(keyword, folded);
+            m_foldedKeywords.push_back(QString(reinterpret_cast<const QChar *>(folded.constData()), folded.size()));
+        }
+        for (const QString &keyword : std::as_const(m_foldedKeywords)) {
+            words.emplace_back(keyword);
+        }
     }
-    std::sort(sorted.begin(), sorted.end(), LookupOrder{cs});
+    lookup.build(words);
 }
 
 bool KeywordList::hasKeyword(QStringView word, Qt::CaseSensitivity cs) const
 {
-    const auto &sorted = cs == Qt::CaseSensitive ? m_sortedCaseSensitive : m_sortedCaseInsensitive;
-    const auto it = std::lower_bound(sorted.begin(), sorted.end(), word, LookupOrder{cs});
-    return it != sorted.end() && it->size() == word.size() && it->compare(word, cs) == 0;
+    if (cs == Qt::CaseSensitive) {
+        return m_caseSensitiveTable.contains(word);
+    }
+    if (!m_caseInsensitiveTable.isBuilt()) {
+        return false;
+    }
+    QVarLengthArray<char16_t, 64> folded;
+    KeywordTable::fold(word, folded);
+    return m_caseInsensitiveTable.contains(QStringView(folded.constData(), folded.size()));
 }
 
 void KeywordList::replaceKeywords(const QStringList &keywords)
 {
-    const bool otherWasPrepared = !lookup(m_caseSensitivity == Qt::CaseSensitive ? Qt::CaseInsensitive : Qt::CaseSensitive).empty();
-    m_sortedCaseSensitive.clear();
-    m_sortedCaseInsensitive.clear();
+    const bool otherWasPrepared = table(m_caseSensitivity == Qt::CaseSensitive ? Qt::CaseInsensitive : Qt::CaseSensitive).isBuilt();
+    m_caseSensitiveTable.clear();
+    m_caseInsensitiveTable.clear();
     m_keywords = keywords;
     prepareLookup(m_caseSensitivity);
     if (otherWasPrepared) {

@@ -1,6 +1,7 @@
 #ifndef LEXORA_KEYWORDLIST_P_H
 #define LEXORA_KEYWORDLIST_P_H
 
+#include "keywordtable_p.h"
 #include "lexora_export.h"
 
 #include <QString>
@@ -18,8 +19,8 @@ namespace Lexora
 class DefinitionData;
 
 /**
- * A named keyword list with sorted lookup vectors (shorter first, then by
- * comparison in the vector's case sensitivity) for a binary search per word.
+ * A named keyword list with a lookup table per case sensitivity in use: the
+ * keywords themselves, or their case-folded forms for case-insensitive lookup.
  */
 class LEXORA_EXPORT KeywordList
 {
@@ -50,17 +51,19 @@ public:
     }
 
 private:
-    std::vector<QStringView> &lookup(Qt::CaseSensitivity cs)
+    KeywordTable &table(Qt::CaseSensitivity cs)
     {
-        return cs == Qt::CaseSensitive ? m_sortedCaseSensitive : m_sortedCaseInsensitive;
+        return cs == Qt::CaseSensitive ? m_caseSensitiveTable : m_caseInsensitiveTable;
     }
 
     QString m_name;
     QStringList m_keywords;
     QStringList m_includes;
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
-    std::vector<QStringView> m_sortedCaseSensitive;
-    std::vector<QStringView> m_sortedCaseInsensitive;
+    KeywordTable m_caseSensitiveTable;
+    KeywordTable m_caseInsensitiveTable;
+    // The case-folded keywords that the case-insensitive table points into.
+    QStringList m_foldedKeywords;
 };
 }
 

@@ -1,0 +1,69 @@
+#ifndef LEXORA_KEYWORDTABLE_P_H
+#define LEXORA_KEYWORDTABLE_P_H
+
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <vector>
+
+namespace Lexora
+{
+/**
+ * A set of string views with open addressing: one hash and usually one comparison per
+ * lookup, for the membership tests of keyword lists that run at every word of a text.
+ */
+class KeywordTable
+{
+public:
+    void build(const std::vector<QStringView> &words);
+    void clear()
+    {
+        m_slots.clear();
+        m_mask = 0;
+    }
+    bool isBuilt() const
+    {
+        return !m_slots.empty();
+    }
+    bool contains(QStringView word) const
+    {
+        if (m_slots.empty() || word.size() < m_minLength || word.size() > m_maxLength) {
+            return false;
+        }
+        const quint32 hash = hashOf(word);
+        for (quint32 i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.word.data() == nullptr) {
+                return false;
+            }
+            if (slot.hash == hash && slot.word == word) {
+                return true;
+            }
+        }
+    }
+
+    /// Simple case folding of every code point, as case-insensitive comparison applies it.
+    static void fold(QStringView word, QVarLengthArray<char16_t, 64> &out);
+
+private:
+    static quint32 hashOf(QStringView word)
+    {
+        quint32 hash = 2166136261u;
+        for (const QChar c : word) {
+            hash = (hash ^ c.unicode()) * 16777619u;
+        }
+        return hash;
+    }
+
+    struct Slot {
+        QStringView word;
+        quint32 hash = 0;
+    };
+    std::vector<Slot> m_slots;
+    quint32 m_mask = 0;
+    qsizetype m_minLength = 0;
+    qsizetype m_maxLength = 0;
+};
+}
+
+#endif
