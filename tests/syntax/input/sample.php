@@ -48,7 +48,7 @@ final class PostController extends Controller implements \Countable
 <!doctype html>
 <ul class="posts <?= $active ? 'active' : '' ?>">
 <?php foreach ($posts as $i => $post): ?>
-  <li id="post-<?= $post->id ?>" data-index="<?php echo $i + 1; ?>">
+  <li id="post-<?= $post->id ?>" data-index="<?php echo $i + 1; ?>" style="order: <?= $i ?>; color: red">
     <a href="<?= htmlspecialchars($post->url, ENT_QUOTES) ?>"><?= $post->title ?></a>
     <?php if ($post->isNew()) { ?><span class="badge">new</span><?php } ?>
   </li>

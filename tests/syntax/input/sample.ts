@@ -4,6 +4,9 @@ import { EventEmitter } from "node:events";
 
 export type Json = string | number | boolean | null | Json[] | { [key: string]: Json };
 type Handler<T = unknown> = (payload: T, meta?: { retries: number }) => Promise<void> | void;
+type QueueEvent =
+  | { type: 'added'; job: Job }
+  | { type: 'failed'; job: Job; error: Error };
 export type Keys<T> = {
   readonly [K in keyof T]-?: T[K] extends Function ? never : K;
 }[keyof T];
