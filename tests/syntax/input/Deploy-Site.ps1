@@ -26,6 +26,7 @@ param(
 Set-StrictMode -Version Latest
 $ErrorActionPreference = 'Stop'
 $root = Split-Path -Parent $PSScriptRoot
+$commit = & git -C $root rev-parse --short HEAD 2>&1
 $maxSize = 512MB
 $ratio = 1.5e3
 

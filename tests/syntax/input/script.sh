@@ -8,6 +8,7 @@ readonly VERSION="${1:-0.0.0}"
 PREFIX=${PREFIX:-/usr/local}
 declare -A checksums=([linux]=0 [darwin]=0)
 targets=(linux darwin "windows x64")
+built=()
 count=0
 
 log() {
@@ -58,6 +59,7 @@ for target in "${targets[@]}"; do
     fi
     sum=$(sha256sum "$archive" | cut -d' ' -f1)
     checksums[$target]=$sum
+    built[${#built[@]}]=$target
     (( count++ ))
 done
 
