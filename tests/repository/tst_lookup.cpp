@@ -70,7 +70,7 @@ private Q_SLOTS:
         write("syntax/c.xml", "Alpha", "extensions=\"*.eq\" mimetype=\"text/x-eq\"");
         write("syntax/d.xml", "Beta", "extensions=\"*.eq\" mimetype=\"text/x-eq\"");
         write("syntax/e.xml", "Bottom", "extensions=\"*.min\" mimetype=\"text/x-min\" priority=\"-2147483648\"");
-        write("syntax/f.xml", "Slashed", "extensions=\"dir/*.s\"");
+        write("syntax/f.xml", "Slashed", "extensions=\"dir/*.lexoraslash\"");
         Repository repository;
         repository.addCustomSearchPath(dir.path());
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(!repository.definitionForMimeType(QStringLiteral("text/x-min")).isValid());
         QCOMPARE(repository.definitionsForMimeType(QStringLiteral("text/x-min")).size(), 1);
         // Only the last path component is matched.
-        QVERIFY(!repository.definitionForFileName(QStringLiteral("dir/x.s")).isValid());
+        QVERIFY(!repository.definitionForFileName(QStringLiteral("dir/x.lexoraslash")).isValid());
 
         QCOMPARE(repository.definitionForMimeType(QStringLiteral("text/x-foo")).name(), QStringLiteral("High"));
         QCOMPARE(repository.definitionsForMimeType(QStringLiteral("text/x-foo")).size(), 2);

@@ -9,7 +9,7 @@
 #include "rule_p.h"
 #include "state_p.h"
 
-#include <QVarLengthArray>
+#include <atomic>
 
 using namespace Lexora;
 
@@ -78,12 +78,10 @@ void AbstractHighlighter::applyFolding(int offset, int length, FoldingRegion reg
 
 namespace
 {
-// The retry offsets learnt during one line, per rule; fits 8 rules without allocating.
-struct RetryEntry {
-    const Rule *rule;
-    int offset;
-};
-using RetryList = QVarLengthArray<RetryEntry, 8>;
+// Every line (and every reset of the retry offsets within a line) takes a new generation; a rule's
+// learnt retry offset counts only within the generation it was learnt in. This is the per-line
+// retry list, kept in the rules themselves: no list to search, nothing to allocate.
+std::atomic<quint64> s_retryGeneration{0};
 
 int firstNonSpacePosition(QStringView text)
 {
@@ -164,7 +162,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         applyFormat(0, 0, stateData->topContext()->format());
     } else {
         DynamicRegexpCache &cache = RepositoryData::get(defData->repository)->dynamicRegexpCache;
-        RetryList retryList;
+        quint64 retryGeneration = ++s_retryGeneration;
         QStringList retryCaptures;
         int firstNonSpace = -1;
         bool lineContinuation = false;
@@ -209,20 +207,13 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                     }
                 }
 
-                RetryEntry *entry = nullptr;
                 int knownRetry = 0;
                 if (rule->reportsRetryOffset()) {
                     if (rule->isDynamic() && retryCaptures != captures) {
-                        // Offsets learnt with other captures say nothing about these.
-                        retryList.clear();
+                        // Offsets learnt with other captures say nothing about these: forget them all.
+                        retryGeneration = ++s_retryGeneration;
                     } else {
-                        for (auto &candidate : retryList) {
-                            if (candidate.rule == rule) {
-                                entry = &candidate;
-                                knownRetry = candidate.offset;
-                                break;
-                            }
-                        }
+                        knownRetry = rule->retryOffset(retryGeneration);
                         if (knownRetry < 0 || knownRetry > offset) {
                             continue;
                         }
@@ -231,11 +222,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
 
                 RuleMatch attempt = rule->tryMatch(text, offset, captures, cache);
                 if (attempt.retryAt < 0 || attempt.retryAt > knownRetry) {
-                    if (entry) {
-                        entry->offset = attempt.retryAt;
-                    } else {
-                        retryList.push_back({rule, attempt.retryAt});
-                    }
+                    rule->setRetryOffset(retryGeneration, attempt.retryAt);
                     if (rule->isDynamic()) {
                         retryCaptures = captures;
                     }

@@ -170,6 +170,15 @@ int AnsiPalette::nearestColor(QRgb rgb)
     double best = 1e24;
     int bestIndex = 0;
     for (int k = 0; k < 240; ++k) {
+        // The distance is never below its lightness term (the rotation term is at most twice the
+        // product of the chroma and hue terms), so entries whose lightness term alone reaches the
+        // best distance cannot win and need no full evaluation.
+        const double deltaL = entries[k].L - lab.L;
+        const double meanL50 = (lab.L + entries[k].L) / 2.0 - 50.0;
+        const double SL = 1.0 + 0.015 * meanL50 * meanL50 / std::sqrt(20.0 + meanL50 * meanL50);
+        if ((deltaL / SL) * (deltaL / SL) >= best) {
+            continue;
+        }
         const double distance = ciede2000Squared(lab, entries[k]);
         if (distance < best) {
             best = distance;

@@ -85,6 +85,17 @@ public:
         return m_dynamic;
     }
 
+    /// The retry offset learnt in line-loop generation @p generation, 0 when none was learnt in it.
+    int retryOffset(quint64 generation) const
+    {
+        return m_retryGeneration == generation ? m_retryOffset : 0;
+    }
+    void setRetryOffset(quint64 generation, int offset) const
+    {
+        m_retryGeneration = generation;
+        m_retryOffset = offset;
+    }
+
     /**
      * Whether a match can start with @p c. The line loop passes over a rule at characters that
      * cannot start its match; for every rule that is exactly the attempt failing without effect.
@@ -117,6 +128,11 @@ protected:
     // Characters below 128 that can start a match, and whether any other character can.
     std::bitset<128> m_asciiStart = std::bitset<128>().set();
     bool m_nonAsciiStart = true;
+
+private:
+    // Scratch of the line loop, which runs on one thread at a time per definition.
+    mutable quint64 m_retryGeneration = 0;
+    mutable int m_retryOffset = 0;
 };
 
 /// Replaces %1, %2, ... by the captures, the highest index first; escapes them for patterns when @p escape.
