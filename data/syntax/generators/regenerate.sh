@@ -1,0 +1,12 @@
+#!/bin/sh
+# Writes the definitions that are generated from templates into DIR (default: data/syntax):
+#   data/syntax/generators/regenerate.sh [DIR]
+# Edit the template or generator, never the generated XML file, then run this and review the diff.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here/..}
+mkdir -p "$out"
+sh "$here/web.sh" "$out"
+for language in ruby perl crystal elixir; do
+    python3 "$here/$language.py" "$here/$language.tmpl" > "$out/$language.xml"
+done
