@@ -217,6 +217,30 @@ private Q_SLOTS:
         QTEST(AnsiPalette::nearestColor(color), "index");
     }
 
+    // The pruned search gives exactly what a plain scan of all entries gives, ties included.
+    void paletteSearchIsExact()
+    {
+        const auto &table = AnsiPalette::table();
+        for (int r = 0; r < 256; r += 15) {
+            for (int g = 0; g < 256; g += 15) {
+                for (int b = 0; b < 256; b += 15) {
+                    const QRgb color = qRgb(r, g, b);
+                    const AnsiPalette::Lab lab = AnsiPalette::toOklab(color);
+                    double best = 1e24;
+                    int index = 0;
+                    for (int k = 0; k < 240; ++k) {
+                        const double distance = AnsiPalette::ciede2000Squared(lab, table[std::size_t(k)]);
+                        if (distance < best) {
+                            best = distance;
+                            index = k;
+                        }
+                    }
+                    QCOMPARE(AnsiPalette::nearestColor(color), 16 + index);
+                }
+            }
+        }
+    }
+
     void paletteTable()
     {
         const auto &table = AnsiPalette::table();

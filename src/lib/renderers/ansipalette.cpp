@@ -167,20 +167,26 @@ int AnsiPalette::nearestColor(QRgb rgb)
 {
     const Lab lab = toOklab(rgb);
     const auto &entries = table();
-    double best = 1e24;
-    int bestIndex = 0;
+
+    // Start from the cube entry nearest in RGB, which is close, so that the bound below prunes most entries.
+    auto level = [](int value) {
+        return value < 48 ? 0 : (value < 115 ? 1 : (value - 35) / 40);
+    };
+    int bestIndex = level(qRed(rgb)) * 36 + level(qGreen(rgb)) * 6 + level(qBlue(rgb));
+    double best = ciede2000Squared(lab, entries[std::size_t(bestIndex)]);
+
     for (int k = 0; k < 240; ++k) {
         // The distance is never below its lightness term (the rotation term is at most twice the
-        // product of the chroma and hue terms), so entries whose lightness term alone reaches the
-        // best distance cannot win and need no full evaluation.
-        const double deltaL = entries[k].L - lab.L;
-        const double meanL50 = (lab.L + entries[k].L) / 2.0 - 50.0;
+        // product of the chroma and hue terms), so an entry whose lightness term alone exceeds the
+        // best distance cannot win. Among equal distances the lowest index wins, as in a plain scan.
+        const double deltaL = entries[std::size_t(k)].L - lab.L;
+        const double meanL50 = (lab.L + entries[std::size_t(k)].L) / 2.0 - 50.0;
         const double SL = 1.0 + 0.015 * meanL50 * meanL50 / std::sqrt(20.0 + meanL50 * meanL50);
-        if ((deltaL / SL) * (deltaL / SL) >= best) {
+        if ((deltaL / SL) * (deltaL / SL) > best) {
             continue;
         }
-        const double distance = ciede2000Squared(lab, entries[k]);
-        if (distance < best) {
+        const double distance = ciede2000Squared(lab, entries[std::size_t(k)]);
+        if (distance < best || (distance == best && k < bestIndex)) {
             best = distance;
             bestIndex = k;
         }

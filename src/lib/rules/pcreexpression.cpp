@@ -98,8 +98,6 @@ PcreExpression::PcreExpression(const QString &pattern, QRegularExpression::Patte
         m_error = length > 0 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer), length) : QString();
         return;
     }
-    // Without JIT support PCRE2 interprets; matching stays correct.
-    pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE);
     uint32_t captureCount = 0;
     pcre2_pattern_info_16(m_code, PCRE2_INFO_CAPTURECOUNT, &captureCount);
     m_captureCount = int(captureCount);
@@ -118,6 +116,7 @@ PcreExpression::PcreExpression(PcreExpression &&other) noexcept
     , m_matchData(other.m_matchData)
     , m_lastResult(other.m_lastResult)
     , m_captureCount(other.m_captureCount)
+    , m_searchesBeforeJit(other.m_searchesBeforeJit)
 {
     other.m_code = nullptr;
     other.m_matchData = nullptr;
@@ -134,6 +133,7 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
         m_matchData = other.m_matchData;
         m_lastResult = other.m_lastResult;
         m_captureCount = other.m_captureCount;
+        m_searchesBeforeJit = other.m_searchesBeforeJit;
         other.m_code = nullptr;
         other.m_matchData = nullptr;
     }
@@ -160,6 +160,10 @@ int PcreExpression::search(QStringView subject, int offset, int &end) const
         if (!m_matchData) {
             return -1;
         }
+    }
+    if (m_searchesBeforeJit > 0 && --m_searchesBeforeJit == 0) {
+        // Without JIT support PCRE2 goes on interpreting; the matches are the same.
+        pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE);
     }
     // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier.
     const int rc = pcre2_match_16(m_code,

@@ -78,6 +78,8 @@ private:
     mutable pcre2_real_match_data_16 *m_matchData = nullptr;
     mutable int m_lastResult = 0;
     int m_captureCount = 0;
+    // Compiling to machine code pays only for expressions that run often; it happens after this many searches.
+    mutable int m_searchesBeforeJit = 32;
 };
 }
 

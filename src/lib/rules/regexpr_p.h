@@ -22,6 +22,10 @@ public:
     {
         return m_prepared;
     }
+    const QString &pattern() const
+    {
+        return m_pattern;
+    }
 
     /// Pattern options for a description's insensitive and minimal flags.
     static QRegularExpression::PatternOptions patternOptions(Qt::CaseSensitivity caseSensitivity, bool minimal);
