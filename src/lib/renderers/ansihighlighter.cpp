@@ -210,8 +210,10 @@ void AnsiHighlighter::highlightData(QIODevice *device, AnsiFormat format, Option
         State state;
         while (in.readLineInto(&line)) {
             d->currentLine = line;
+            d->lineBuffer.resize(0);
             state = highlightLine(line, state);
-            d->out << lineEnd;
+            d->lineBuffer += lineEnd;
+            d->out << d->lineBuffer;
             if (flushEachLine) {
                 d->out.flush();
             }
@@ -233,5 +235,7 @@ void AnsiHighlighter::applyFormat(int offset, int length, const Format &format)
 {
     Q_D(AnsiHighlighter);
     const auto &sequence = d->sequences(format.id());
-    d->out << sequence.first << d->currentLine.mid(offset, length) << sequence.second;
+    d->lineBuffer += sequence.first;
+    d->lineBuffer += d->currentLine.mid(offset, length);
+    d->lineBuffer += sequence.second;
 }

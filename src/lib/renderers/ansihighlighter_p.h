@@ -26,6 +26,8 @@ public:
     QTextStream out;
     QFile file;
     QStringView currentLine;
+    // The output of the current line, written to the stream in one piece when the line is done.
+    QString lineBuffer;
     std::vector<std::pair<QString, QString>> styleTable;
 
     // Per run.

@@ -22,6 +22,8 @@ public:
     std::unique_ptr<QTextStream> out;
     std::unique_ptr<QFile> file;
     QString currentLine;
+    // The markup of the current line, written to the stream in one piece when the line is done.
+    QString lineBuffer;
     // The complete opening tag per format id, empty where a format needs no styling.
     std::vector<QString> styleTable;
 };
@@ -157,8 +159,10 @@ void HtmlHighlighter::highlightData(QIODevice *device, const QString &title)
     QTextStream in(device);
     State state;
     while (in.readLineInto(&d->currentLine)) {
+        d->lineBuffer.resize(0);
         state = highlightLine(d->currentLine, state);
-        out << "\n";
+        d->lineBuffer += QLatin1Char('\n');
+        out << d->lineBuffer;
     }
 
     out << "</pre></body></html>\n";
@@ -173,24 +177,25 @@ void HtmlHighlighter::applyFormat(int offset, int length, const Format &format)
         return;
     }
     Q_D(HtmlHighlighter);
-    QTextStream &out = *d->out;
+    QString &out = d->lineBuffer;
     const auto id = std::size_t(format.id());
     // A format outside the table (not of this definition or one it includes) is written unstyled.
     const QString *tag = id < d->styleTable.size() && !d->styleTable[id].isEmpty() ? &d->styleTable[id] : nullptr;
     if (tag) {
-        out << *tag;
+        out += *tag;
     }
     const QStringView text = QStringView(d->currentLine).mid(offset, length);
     qsizetype plainStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'&' || c == u'<') {
-            out << text.mid(plainStart, i - plainStart) << (c == u'&' ? "&amp;" : "&lt;");
+            out += text.mid(plainStart, i - plainStart);
+            out += c == u'&' ? QLatin1String("&amp;") : QLatin1String("&lt;");
             plainStart = i + 1;
         }
     }
-    out << text.mid(plainStart);
+    out += text.mid(plainStart);
     if (tag) {
-        out << "</span>";
+        out += QLatin1String("</span>");
     }
 }
