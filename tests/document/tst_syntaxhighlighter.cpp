@@ -135,7 +135,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("strikeOut");
         QTest::addColumn<QColor>("background");
 
-        // Text "xbiusgk": one character per format.
+        // Text "xbiusgk(n)": one character per format, then a context without one.
         const QColor normal(0x11, 0x22, 0x33);
         QTest::newRow("plain sets the colour only") << 0 << normal << false << false << false << false << QColor();
         QTest::newRow("bold") << 1 << normal << true << false << false << false << QColor();
@@ -144,6 +144,7 @@ private Q_SLOTS:
         QTest::newRow("strike-out") << 4 << normal << false << false << false << true << QColor();
         QTest::newRow("background") << 5 << normal << false << false << false << false << QColor(0x20, 0x30, 0x40);
         QTest::newRow("theme style") << 6 << QColor(0xaa, 0, 0) << true << false << false << false << QColor();
+        QTest::newRow("no format is the theme's normal text") << 8 << normal << false << false << false << false << QColor();
     }
 
     void charFormats()
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QFETCH(bool, strikeOut);
         QFETCH(QColor, background);
 
-        QTextDocument document(QStringLiteral("xbiusgk"));
+        QTextDocument document(QStringLiteral("xbiusgk(n)"));
         ProbeHighlighter highlighter(&document);
         attach(highlighter, m_styles);
 
@@ -310,6 +311,7 @@ private Q_SLOTS:
         highlighter.applyFormat(0, 1, keyword);
         QCOMPARE(cache.size(), std::size_t(formatNamed(m_fold, QStringLiteral("Comment")).id() + 1));
         QCOMPARE(cache[std::size_t(keyword.id())].charFormat.foreground().color(), QColor(0xaa, 0, 0));
+
 
         highlighter.setTheme(m_paper);
         QVERIFY(!cache.empty());

@@ -84,7 +84,7 @@ void SyntaxHighlighterPrivate::buildFormatCache()
     for (const auto &format : std::as_const(formats)) {
         auto &entry = formatCache[std::size_t(format.id())];
         entry.charFormat = toCharFormat(format);
-        entry.format = format;
+        entry.source = QExplicitlySharedDataPointer<FormatData>(FormatData::get(format));
     }
 }
 
@@ -95,7 +95,7 @@ const QTextCharFormat *SyntaxHighlighterPrivate::cachedCharFormat(const Format &
         return nullptr;
     }
     const auto &entry = formatCache[std::size_t(id)];
-    return FormatData::get(entry.format) == FormatData::get(format) ? &entry.charFormat : nullptr;
+    return entry.source && entry.source.data() == FormatData::get(format) ? &entry.charFormat : nullptr;
 }
 
 SyntaxHighlighter::SyntaxHighlighter(QObject *parent)

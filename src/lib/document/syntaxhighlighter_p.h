@@ -4,7 +4,9 @@
 #include "abstracthighlighter_p.h"
 #include "foldingregion.h"
 #include "format.h"
+#include "format_p.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QTextCharFormat>
 
@@ -17,9 +19,9 @@ class SyntaxHighlighterPrivate : public AbstractHighlighterPrivate
 public:
     struct CachedFormat {
         QTextCharFormat charFormat;
-        // The format the entry was built from; holding it keeps the identity of its
-        // shared data unambiguous for as long as the entry lives.
-        Format format;
+        // The shared data of the format the entry was built from, null for an id no format has.
+        // Holding a reference keeps the identity unambiguous for as long as the entry lives.
+        QExplicitlySharedDataPointer<FormatData> source;
     };
 
     /// The format as a character format in the current theme.
