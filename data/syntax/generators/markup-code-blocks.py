@@ -108,15 +108,39 @@ LANGUAGES = [
 ]
 
 
-def defined_names():
-    names = set()
-    for f in os.listdir(SYNTAX):
+# Contexts to include instead of a definition's first one, where that one only starts a file.
+INCLUDED_CONTEXT = {"Markdown": "Normal", "reStructuredText": "Normal"}
+
+def definition_files():
+    files = {}
+    for f in sorted(os.listdir(SYNTAX)):
         if f.endswith('.xml'):
             with open(os.path.join(SYNTAX, f), encoding='utf-8') as fh:
                 m = re.search(r'<language\s[^>]*?name="([^"]*)"', fh.read(6000), re.S)
             if m:
-                names.add(m.group(1))
-    return names
+                files[m.group(1)] = os.path.join(SYNTAX, f)
+    return files
+
+def defined_names():
+    return set(definition_files())
+
+def embedding(name):
+    """The IncludeRules target for a definition, and the fallthrough the including context needs.
+
+    An include copies only the rules of a context. A first context that falls through (the shells
+    go to their argument context when no command word matches) must have its fallthrough repeated
+    by the including context, or the embedded code would never leave command position."""
+    context = INCLUDED_CONTEXT.get(name, '')
+    with open(definition_files()[name], encoding='utf-8') as fh:
+        text = fh.read()
+    if context:
+        m = re.search(r'<context\s[^>]*name="%s"[^>]*>' % re.escape(context), text)
+    else:
+        m = re.search(r'<context\s[^>]*>', text[text.index('<contexts>'):])
+    fallthrough = re.search(r'fallthroughContext="([^"#][^"]*)"', m.group(0)) if m else None
+    target = xesc(context + '##' + name)
+    extra = ' fallthroughContext="%s"' % xesc(fallthrough.group(1) + '##' + name) if fallthrough else ''
+    return target, extra
 
 def xesc(s):
     return s.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;').replace('"', '&quot;')
@@ -132,9 +156,10 @@ def markdown():
     heads, contexts = [], []
     for name, names, cid in languages('Markdown'):
         heads.append(f'        <RegExpr attribute="Code Fence" String="^[ \\t]*(`{{3,}}|~{{3,}})[ \\t]*\\{{?\\.?(?:{aliases(names)})(?![\\w+#-])[^`]*$" insensitive="true" context="Fence {cid}" beginRegion="Code"/>')
-        contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay">
+        target, extra = embedding(name)
+        contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay"{extra}>
         <RegExpr attribute="Code Fence" String="^[ \\t]*%1[`~]*[ \\t]*$" dynamic="true" context="#pop" endRegion="Code"/>
-        <IncludeRules context="##{xesc(name)}" includeAttrib="true"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
     return {'@FENCEHEADS@': heads, '@FENCECONTEXTS@': contexts}
 
@@ -142,27 +167,29 @@ def rest():
     heads, contexts = [], []
     for name, names, cid in languages('reStructuredText'):
         heads.append(f'        <RegExpr attribute="Explicit Markup" String="^([ \\t]*)\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+(?:{aliases(names)})[ \\t]*$)" insensitive="true" context="#pop!Code {cid}"/>')
-        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay">
+        target, extra = embedding(name)
+        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay"{extra}>
         <IncludeRules context="CodeBlockFrame"/>
-        <IncludeRules context="##{xesc(name)}" includeAttrib="true"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
     return {'@CODEHEADS@': heads, '@CODECONTEXTS@': contexts}
 
 def asciidoc():
     heads, contexts = [], []
     for name, names, cid in languages('AsciiDoc'):
+        target, extra = embedding(name)
         heads.append(f'        <RegExpr attribute="Block Attribute" String="^\\[(?:source|listing)?,[ \\t]*(?:{aliases(names)})[ \\t]*(?:,[^\\]]*)?\\][ \\t]*$" insensitive="true" context="Source {cid}"/>')
         contexts.append(f'''      <context name="Source {cid}" attribute="Normal Text" lineEndContext="#stay" lineEmptyContext="#pop">
         <RegExpr attribute="Block Delimiter" String="^(-{{4,}}|\\.{{4,}}|`{{3}})[ \\t]*$" context="#pop!Code {cid}" beginRegion="Block"/>
         <IncludeRules context="SourcePending"/>
         <RegExpr String="^." lookAhead="true" context="#pop!Paragraph {cid}"/>
       </context>
-      <context name="Code {cid}" attribute="Listing" lineEndContext="#stay">
+      <context name="Code {cid}" attribute="Listing" lineEndContext="#stay"{extra}>
         <RegExpr attribute="Block Delimiter" String="^%1[ \\t]*$" dynamic="true" context="#pop" endRegion="Block"/>
-        <IncludeRules context="##{xesc(name)}" includeAttrib="true"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
       </context>
-      <context name="Paragraph {cid}" attribute="Listing" lineEndContext="#stay" lineEmptyContext="#pop">
-        <IncludeRules context="##{xesc(name)}" includeAttrib="true"/>
+      <context name="Paragraph {cid}" attribute="Listing" lineEndContext="#stay" lineEmptyContext="#pop"{extra}>
+        <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
     return {'@SOURCEHEADS@': heads, '@SOURCECONTEXTS@': contexts}
 
