@@ -108,8 +108,9 @@ LANGUAGES = [
 ]
 
 
-# Contexts to include instead of a definition's first one, where that one only starts a file.
-INCLUDED_CONTEXT = {"Markdown": "Normal", "reStructuredText": "Normal"}
+# Contexts to include instead of a definition's first one, where that one only starts a file
+# (or, for Markdown, keeps a state across lines that an including block could not end).
+INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal"}
 
 def definition_files():
     files = {}
