@@ -162,6 +162,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         applyFormat(0, 0, stateData->topContext()->format());
     } else {
         DynamicRegexpCache &cache = RepositoryData::get(defData->repository)->dynamicRegexpCache;
+        cache.lastWordEnd = DynamicRegexpCache::WordEnd();
         quint64 retryGeneration = ++s_retryGeneration;
         QStringList retryCaptures;
         int firstNonSpace = -1;

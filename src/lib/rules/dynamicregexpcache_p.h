@@ -3,6 +3,7 @@
 
 #include "lexora_export.h"
 #include "pcreexpression_p.h"
+#include "worddelimiters_p.h"
 
 #include <QCache>
 #include <QHashFunctions>
@@ -41,6 +42,20 @@ public:
     {
         return m_cache.contains(Key{pattern, options});
     }
+
+    /**
+     * The end of the word that the last keyword rule looked at. Consecutive keyword rules
+     * with equal delimiters at one position share it instead of each scanning the word again.
+     * The line loop forgets it at the start of every line.
+     */
+    struct WordEnd {
+        const WordDelimiters *delimiters = nullptr;
+        const QChar *text = nullptr;
+        qsizetype size = 0;
+        int offset = -1;
+        int end = 0;
+    };
+    WordEnd lastWordEnd;
 
 private:
     QCache<Key, PcreExpression> m_cache;

@@ -1,4 +1,5 @@
 #include "keywordlistrule_p.h"
+#include "dynamicregexpcache_p.h"
 #include "definition_p.h"
 #include "keywordlist_p.h"
 #include "lexora_logging.h"
@@ -38,12 +39,20 @@ KeywordListRule::KeywordListRule(const WordDelimiters &delimiters, KeywordList *
 
 KeywordListRule::~KeywordListRule() = default;
 
-RuleMatch KeywordListRule::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const
+RuleMatch KeywordListRule::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &cache) const
 {
-    const int size = int(text.size());
-    int end = offset;
-    while (end < size && !m_delimiters.isDelimiter(text[end])) {
-        ++end;
+    auto &known = cache.lastWordEnd;
+    int end;
+    if (known.offset == offset && known.text == text.data() && known.size == text.size()
+        && (known.delimiters == &m_delimiters || *known.delimiters == m_delimiters)) {
+        end = known.end;
+    } else {
+        const int size = int(text.size());
+        end = offset;
+        while (end < size && !m_delimiters.isDelimiter(text[end])) {
+            ++end;
+        }
+        known = {&m_delimiters, text.data(), text.size(), offset, end};
     }
     if (end == offset) {
         return RuleMatch(offset);
