@@ -80,6 +80,7 @@ private Q_SLOTS:
         row("fallthrough-loop.xml", 10, "fall-through switches starting in context \"String\" loop without end");
         row("lineend-loop.xml", 10, "line-end switches starting in context \"String\" loop without end");
         row("unknown-rule.xml", 9, "unknown rule element <detectChar>");
+        row("lookahead-empty.xml", 9, "look-ahead regular expression \"(?=[A-Z])\" matches only empty text");
     }
 
     void checks()

@@ -387,16 +387,29 @@ void DefinitionChecker::checkRegExp(const File &file, const Rule &rule)
                                    .arg(regexp.patternErrorOffset()));
         return;
     }
-    if (xmlBoolean(rule.attributes.value(QStringLiteral("lookAhead")))) {
-        return;
-    }
-    // A zero-length match is no match: such a pattern can never advance where it matches empty.
+    // A zero-length match is no match: such a pattern never advances where it matches empty, and a
+    // look-ahead rule whose pattern can match nothing but empty text never fires at all.
     static const QStringList probes = {
         QString(), QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("Z"), QStringLiteral("0"), QStringLiteral("x y"),
         QStringLiteral("."), QStringLiteral("\t"), QStringLiteral("#"), QStringLiteral("\""), QStringLiteral("'"), QStringLiteral("/"),
         QStringLiteral("_"), QStringLiteral("-"), QStringLiteral("("), QStringLiteral("A1"), QStringLiteral("\u00e9"), QStringLiteral("$"),
         QStringLiteral("@"), QStringLiteral("\\"), QStringLiteral("<"), QStringLiteral("{"), QStringLiteral("*"), QStringLiteral(":"),
     };
+    if (xmlBoolean(rule.attributes.value(QStringLiteral("lookAhead")))) {
+        bool matchesEmpty = false;
+        for (const QString &probe : probes) {
+            const auto match = regexp.match(probe, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (match.hasMatch() && match.capturedLength(0) > 0) {
+                return;
+            }
+            matchesEmpty = matchesEmpty || match.hasMatch();
+        }
+        if (matchesEmpty) {
+            error(file, rule.line, QStringLiteral("look-ahead regular expression \"%1\" matches only empty text, so the rule never fires; a look-ahead needs a non-empty match")
+                                       .arg(rule.attributes.value(QStringLiteral("String"))));
+        }
+        return;
+    }
     for (const QString &probe : probes) {
         const auto match = regexp.match(probe, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (match.hasMatch() && match.capturedLength(0) == 0) {
