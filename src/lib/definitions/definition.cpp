@@ -8,6 +8,7 @@
 
 #include <QAtomicInteger>
 #include <QCborMap>
+#include <QCborValue>
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -20,6 +21,17 @@ namespace
 {
 // Every completed full load of any definition takes a new id, so that states of an earlier load are recognised.
 QAtomicInteger<quint64> s_definitionIdCounter{1};
+
+// QCborValue::toInteger() converts any double, which is undefined for NaN and for values beyond 64 bits;
+// those read as 0 here, the others are truncated toward zero like toInteger() does.
+int indexInteger(const QCborValue &value)
+{
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        return d > -9.2e18 && d < 9.2e18 ? int(qint64(d)) : 0;
+    }
+    return int(value.toInteger());
+}
 
 QStringList splitList(QStringView value)
 {
@@ -317,8 +329,8 @@ bool DefinitionData::readHeaderFromIndexEntry(const QString &path, const QCborMa
     };
     name = text(QLatin1StringView("name"));
     section = text(QLatin1StringView("section"));
-    version = int(entry.value(QLatin1StringView("version")).toInteger());
-    priority = int(entry.value(QLatin1StringView("priority")).toInteger());
+    version = indexInteger(entry.value(QLatin1StringView("version")));
+    priority = indexInteger(entry.value(QLatin1StringView("priority")));
     style = text(QLatin1StringView("style"));
     author = text(QLatin1StringView("author"));
     license = text(QLatin1StringView("license"));

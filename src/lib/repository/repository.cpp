@@ -120,7 +120,11 @@ bool RepositoryData::readDefinitionIndex(Repository *repository, const QString &
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const QCborMap index = QCborValue::fromCbor(file.readAll()).toMap();
+    // A damaged index registers nothing: what the decoder returns before an error is not safe to read
+    // (invalid UTF-8 in a text string leaves elements that Qt's own accessors then read past their end).
+    QCborParserError error;
+    const QCborValue decoded = QCborValue::fromCbor(file.readAll(), &error);
+    const QCborMap index = error.error == QCborError::NoError ? decoded.toMap() : QCborMap();
     for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
         if (!it.value().isMap()) {
             continue;
