@@ -50,12 +50,12 @@ Application *application()
 
 QList<QTranslator *> translators()
 {
-    return qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+    return QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<LanguageChangeWatcher *> watchers()
 {
-    return qApp->findChildren<LanguageChangeWatcher *>(QString(), Qt::FindDirectChildrenOnly);
+    return QCoreApplication::instance()->findChildren<LanguageChangeWatcher *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<QTranslator *> addedSince(const QList<QTranslator *> &before)
@@ -93,7 +93,7 @@ QStringList describe(const QList<QTranslator *> &list)
 void sendLanguageChange()
 {
     QEvent event(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(qApp, &event);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
 }
 
 QString fixture(const char *source)
@@ -162,7 +162,7 @@ private Q_SLOTS:
         const QList<QTranslator *> added = addedSince(m_before);
         QCOMPARE(describe(added), expected);
         for (const QTranslator *translator : added) {
-            QCOMPARE(translator->parent(), qApp);
+            QCOMPARE(translator->parent(), QCoreApplication::instance());
         }
         QCOMPARE(watchers().size(), 1);
     }
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTRY_COMPARE(describe(addedSince(m_before)), QStringList({QStringLiteral("en:resource"), QStringLiteral("pt:dirs")}));
         const QList<QTranslator *> added = addedSince(m_before);
         for (const QTranslator *translator : added) {
-            QCOMPARE(translator->thread(), qApp->thread());
+            QCOMPARE(translator->thread(), QCoreApplication::instance()->thread());
         }
         QCOMPARE(watchers().size(), 1);
     }

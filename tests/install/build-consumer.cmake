@@ -1,6 +1,8 @@
 # Configures, builds and runs the consumer against the installed prefix.
 file(REMOVE_RECURSE "${BUILD}")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BUILD}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
+    # A sanitized library needs a sanitized application: the runtime must come first.
+    "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}"
     RESULT_VARIABLE result)
 if(result)
     message(FATAL_ERROR "configuring the consumer failed")
