@@ -430,6 +430,31 @@ private Q_SLOTS:
         QCOMPARE(StateData::get(next), StateData::get(start));
     }
 
+    void deepNesting()
+    {
+        RecordingHighlighter h;
+        h.setDefinition(define("<context name=\"c\" attribute=\"Normal\"><DetectChar char=\"{\" context=\"b\"/></context>"
+                               "<context name=\"b\" attribute=\"A\"><DetectChar char=\"{\" context=\"b\"/><DetectChar char=\"}\" context=\"#pop\"/>"
+                               "<DetectChar char=\"&quot;\" context=\"s\"/></context>"
+                               "<context name=\"s\" attribute=\"B\"><DetectChar char=\"&quot;\" context=\"#pop\"/></context>"));
+        // Far deeper than any real text: the stack stays bounded, one line after another ...
+        for (int i = 0; i < 3000; ++i) {
+            h.line(QStringLiteral("{"));
+        }
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1024);
+        const State deep = h.state;
+        // ... the innermost contexts still behave exactly ...
+        QCOMPARE(h.line(QStringLiteral("\"x\"}")), (QStringList{QStringLiteral("0+2:B"), QStringLiteral("2+2:A")}));
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1022);
+        // ... and equal deep states are shared, so the known states do not grow with the text.
+        h.state = deep;
+        h.line(QStringLiteral("{"));
+        QCOMPARE(StateData::get(h.state), StateData::get(deep));
+        // Closing every level comes back to the bottom context.
+        h.line(QString(3000, QLatin1Char('}')) + QLatin1Char('x'));
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1);
+    }
+
     void adversarialText()
     {
         RecordingHighlighter h;

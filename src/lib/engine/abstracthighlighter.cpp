@@ -83,6 +83,12 @@ namespace
 // retry list, kept in the rules themselves: no list to search, nothing to allocate.
 std::atomic<quint64> s_retryGeneration{0};
 
+// Every line copies, hashes and compares the whole stack of the state it changes, so an unbounded
+// stack makes deeply nested text quadratic (and the known states grow with it). Beyond this depth
+// the oldest frames above the bottom one are forgotten: the innermost contexts stay exact, only
+// closing more than this many levels at once comes back to the bottom context too early.
+constexpr std::size_t s_maxStackDepth = 1024;
+
 int firstNonSpacePosition(QStringView text)
 {
     const int size = int(text.size());
@@ -136,6 +142,9 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         }
         const bool popped = stateData->popFrames(contextSwitch.framesToPop());
         if (contextSwitch.target()) {
+            if (stateData->frameCount() >= s_maxStackDepth) {
+                stateData->dropOldestFrame();
+            }
             stateData->pushFrame(contextSwitch.target(), std::move(captures));
             return true;
         }

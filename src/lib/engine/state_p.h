@@ -62,6 +62,13 @@ public:
     }
     /// Pops @p count frames but never the bottom one; false when the pops reached it.
     bool popFrames(int count);
+    /// Removes the oldest frame above the bottom one, making room on a stack that has grown too deep.
+    void dropOldestFrame()
+    {
+        if (m_frames.size() > 2) {
+            m_frames.erase(m_frames.begin() + 1);
+        }
+    }
 
     quint64 definitionId = 0;
     // Lets a state tell whether its contexts still exist; not part of equality or hashing.
