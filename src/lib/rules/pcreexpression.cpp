@@ -80,15 +80,16 @@ void allowBothCases(std::bitset<128> &ascii, bool &nonAscii, char16_t unit)
 }
 }
 
-PcreExpression::PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options)
+PcreExpression::PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options, bool anchored)
     : m_pattern(pattern)
     , m_options(options)
+    , m_anchored(anchored)
 {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     m_code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()),
                               PCRE2_SIZE(pattern.size()),
-                              compileOptions(options),
+                              compileOptions(options) | (anchored ? PCRE2_ANCHORED : 0),
                               &errorCode,
                               &errorOffset,
                               nullptr);
@@ -111,6 +112,7 @@ PcreExpression::~PcreExpression()
 PcreExpression::PcreExpression(PcreExpression &&other) noexcept
     : m_pattern(std::move(other.m_pattern))
     , m_options(other.m_options)
+    , m_anchored(other.m_anchored)
     , m_error(std::move(other.m_error))
     , m_code(other.m_code)
     , m_matchData(other.m_matchData)
@@ -128,6 +130,7 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
         release();
         m_pattern = std::move(other.m_pattern);
         m_options = other.m_options;
+        m_anchored = other.m_anchored;
         m_error = std::move(other.m_error);
         m_code = other.m_code;
         m_matchData = other.m_matchData;

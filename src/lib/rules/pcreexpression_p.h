@@ -27,7 +27,8 @@ class LEXORA_EXPORT PcreExpression
 {
 public:
     PcreExpression() = default;
-    PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options);
+    /// With @p anchored, a match must start at the search offset: nothing further along is looked for.
+    PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options, bool anchored = false);
     ~PcreExpression();
     PcreExpression(PcreExpression &&other) noexcept;
     PcreExpression &operator=(PcreExpression &&other) noexcept;
@@ -45,6 +46,10 @@ public:
     QRegularExpression::PatternOptions patternOptions() const
     {
         return m_options;
+    }
+    bool isAnchored() const
+    {
+        return m_anchored;
     }
     QString errorString() const
     {
@@ -73,6 +78,7 @@ private:
 
     QString m_pattern;
     QRegularExpression::PatternOptions m_options;
+    bool m_anchored = false;
     QString m_error;
     pcre2_real_code_16 *m_code = nullptr;
     mutable pcre2_real_match_data_16 *m_matchData = nullptr;

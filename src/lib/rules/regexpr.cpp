@@ -25,15 +25,15 @@ QRegularExpression::PatternOptions RegExpr::patternOptions(Qt::CaseSensitivity c
     return options;
 }
 
-PcreExpression RegExpr::compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch)
+PcreExpression RegExpr::compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch, bool anchored)
 {
-    PcreExpression regexp(pattern, options);
+    PcreExpression regexp(pattern, options, anchored);
     const Context *target = contextSwitch.target();
     // Capturing costs; it is needed only where the captures are used, or where a pattern
     // with back-references does not compile without its groups.
     if ((target && target->containsDynamicRule()) || !regexp.isValid()) {
         if (options & QRegularExpression::DontCaptureOption) {
-            regexp = PcreExpression(pattern, options & ~QRegularExpression::DontCaptureOption);
+            regexp = PcreExpression(pattern, options & ~QRegularExpression::DontCaptureOption, anchored);
         }
     }
     if (!regexp.isValid()) {
@@ -48,7 +48,9 @@ void RegExpr::prepare() const
         return;
     }
     m_prepared = true;
-    m_regexp = compilePrepared(m_pattern, m_options, contextSwitch());
+    // A rule held to a column or to the first non-space character is only ever tried there: looking
+    // for a match further along would be wasted, and quadratic on a long line where each start fails late.
+    m_regexp = compilePrepared(m_pattern, m_options, contextSwitch(), column() >= 0 || firstNonSpace());
     // An invalid pattern stays a candidate everywhere, so that it is tried (and skipped) like any rule.
     if (m_regexp.isValid()) {
         auto *self = const_cast<RegExpr *>(this);
@@ -61,8 +63,8 @@ RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int o
     int end = offset;
     const int start = regexp.search(text, offset, end);
     if (start != offset) {
-        // -1 when there is no match on the rest of the line.
-        return RuleMatch(offset, start);
+        // -1 when there is no match on the rest of the line; an anchored search knows nothing of the rest.
+        return regexp.isAnchored() ? RuleMatch(offset) : RuleMatch(offset, start);
     }
     if (end == offset || !regexp.hasCaptureGroups()) {
         return RuleMatch(end);

@@ -33,7 +33,7 @@ public:
      * Compiles @p pattern; capturing is turned on when the target context of @p contextSwitch uses
      * captures or when the pattern does not compile without groups. Logs a pattern that does not compile.
      */
-    static PcreExpression compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch);
+    static PcreExpression compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch, bool anchored = false);
     /// One search from @p offset: the match there, or where the next one starts.
     static RuleMatch matchAt(const PcreExpression &regexp, QStringView text, int offset);
 
