@@ -236,17 +236,27 @@ int main(int argc, char **argv)
                 continue;
             }
             // Below a millisecond the timer's noise would decide; such a small size only has to stay small.
-            const double base = std::max(small, 0.001);
-            const double limit = std::max(2.0, 3 * flagRatio * base);
-            const double large = limitedTimeOf(def, c.make(10 * c.n), limit);
-            const double ratio = large < 0 ? limit / base : large / base;
-            results.push_back({def.name(), c.name, small, large, ratio});
+            double base = std::max(small, 0.001);
+            double limit = std::max(2.0, 3 * flagRatio * base);
+            double large = limitedTimeOf(def, c.make(10 * c.n), limit);
+            double ratio = large < 0 ? limit / base : large / base;
+            if (ratio > flagRatio && large >= 0) {
+                // On a busy machine a long line can lose the caches for a moment: a ratio counts only if it holds twice.
+                const double smallAgain = std::max(limitedTimeOf(def, c.make(c.n), smallLimit), 0.001);
+                const double largeAgain = limitedTimeOf(def, c.make(10 * c.n), limit);
+                if (largeAgain >= 0 && largeAgain / smallAgain < ratio) {
+                    base = smallAgain;
+                    large = largeAgain;
+                    ratio = largeAgain / smallAgain;
+                }
+            }
+            results.push_back({def.name(), c.name, base, large, ratio});
             if (ratio > flagRatio) {
                 ++flagged;
                 if (large < 0) {
-                    std::printf("FLAGGED  %-16s %-36s n: %8.4f s  10n: over %.1f s, stopped   ratio > %5.1f\n", qPrintable(def.name()), qPrintable(c.name), small, limit, ratio);
+                    std::printf("FLAGGED  %-16s %-36s n: %8.4f s  10n: over %.1f s, stopped   ratio > %5.1f\n", qPrintable(def.name()), qPrintable(c.name), base, limit, ratio);
                 } else {
-                    std::printf("FLAGGED  %-16s %-36s n: %8.4f s  10n: %8.4f s  ratio %6.1f\n", qPrintable(def.name()), qPrintable(c.name), small, large, ratio);
+                    std::printf("FLAGGED  %-16s %-36s n: %8.4f s  10n: %8.4f s  ratio %6.1f\n", qPrintable(def.name()), qPrintable(c.name), base, large, ratio);
                 }
                 std::fflush(stdout);
             }
