@@ -1,7 +1,7 @@
 #!/bin/sh
 # One-step set-up on Debian 12: installs what is missing, builds, then
 #   tools/setup.sh demo   highlights a sample file in the terminal
-#   tools/setup.sh test   runs the whole test suite
+#   tools/setup.sh test   runs the whole test suite, then again with the sanitizers
 # BUILD_DIR (default: build) and JOBS (default: all cores) can be set in the environment.
 set -eu
 
@@ -40,8 +40,12 @@ demo)
     "$build/src/cli/lexora" --background "$root/examples/sample.cpp"
     ;;
 test)
-    cd "$build"
-    ctest --output-on-failure -j "$jobs"
+    (cd "$build" && ctest --output-on-failure -j "$jobs")
+    # The same suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer
+    # (in BUILD_DIR-asan); LEXORA_SANITIZERS=0 leaves this out.
+    if [ "${LEXORA_SANITIZERS:-1}" != 0 ]; then
+        BUILD_DIR="$build-asan" JOBS="$jobs" "$root/tools/sanitize-check.sh" address
+    fi
     ;;
 build)
     ;;
