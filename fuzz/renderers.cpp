@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTextStream>
 
 #include <cstdio>
@@ -62,7 +63,10 @@ QByteArray expectedText(const QByteArray &input)
     while (stream.readLineInto(&line)) {
         text += line + QLatin1Char('\n');
     }
-    return text.toUtf8();
+    // Encoded as the renderers' text streams encode: a lone surrogate (Qt's UTF-32 decoder makes
+    // them of code units beyond U+10FFFF) becomes U+FFFD, where QString::toUtf8() writes '?'.
+    QStringEncoder encoder(QStringConverter::Utf8);
+    return encoder(text);
 }
 
 QByteArray htmlText(const QByteArray &html)
