@@ -50,6 +50,13 @@ private Q_SLOTS:
         row("CMakeLists.txt", "CMakeLists.txt", true);
         row("x.txt", "*a*b*c*", false);
         row("aXbYc", "*a*b*c*", true);
+        row("ba", "*a?", false);
+        row("abab", "*ab", true);
+        row("a?b", "a?b", true);
+        // Many stars: trying every run of every star would take hours, a definition may hold any pattern.
+        row("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b", false);
+        row("baaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "b*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a", true);
+        row("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?*?x", false);
     }
 
     void wildcard()

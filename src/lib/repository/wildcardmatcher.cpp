@@ -2,43 +2,37 @@
 
 using namespace Lexora;
 
-namespace
-{
-// c and w are the indices of the last unmatched candidate and wildcard characters (-1: used up).
-bool matchBackwards(QStringView candidate, QStringView wildcard, qsizetype c, qsizetype w)
-{
-    for (; w >= 0; --w) {
-        const QChar wc = wildcard[w];
-        if (wc == u'?') {
-            if (c == -1) {
-                return false;
-            }
-            --c;
-        } else if (wc == u'*') {
-            if (c == -1) {
-                continue;
-            }
-            if (w == 0) {
-                return true;
-            }
-            for (qsizetype k = -1; k <= c; ++k) {
-                if (matchBackwards(candidate, wildcard, k, w - 1)) {
-                    return true;
-                }
-            }
-            return false;
-        } else {
-            if (c == -1 || candidate[c] != wc) {
-                return false;
-            }
-            --c;
-        }
-    }
-    return c == -1;
-}
-}
-
+// Matches from the end of both strings. On a mismatch only the star met last is given one more
+// candidate character: for patterns of "*" and "?" that finds a match whenever any choice of
+// the stars' runs does, and takes at most candidate × wildcard steps, where trying every run of
+// every star is exponential in the number of stars (a definition file may hold any pattern).
 bool WildcardMatcher::exactMatch(QStringView candidate, QStringView wildcard)
 {
-    return matchBackwards(candidate, wildcard, candidate.size() - 1, wildcard.size() - 1);
+    qsizetype c = candidate.size() - 1;
+    qsizetype w = wildcard.size() - 1;
+    // The last star seen and the candidate index its run ends before; -1 as star: none yet.
+    qsizetype starW = -1;
+    qsizetype starC = -1;
+    while (c >= 0) {
+        if (w >= 0 && wildcard[w] == u'*') {
+            // The star matches nothing first.
+            starW = w;
+            starC = c;
+            --w;
+        } else if (w >= 0 && (wildcard[w] == u'?' || wildcard[w] == candidate[c])) {
+            --c;
+            --w;
+        } else if (starW >= 0) {
+            // The star takes one more character; the wildcard before it starts again from there.
+            w = starW - 1;
+            c = --starC;
+        } else {
+            return false;
+        }
+    }
+    // The candidate is used up: what is left of the wildcard must be stars only.
+    while (w >= 0 && wildcard[w] == u'*') {
+        --w;
+    }
+    return w == -1;
 }
