@@ -2,8 +2,7 @@
 """Writes elixir.xml from elixir.tmpl; the sigil contexts are generated."""
 import sys
 
-def x(s):
-    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+from xmlgen import x
 
 # (name, opener, closer); heredoc delimiters close only at the start of a line
 delims = [

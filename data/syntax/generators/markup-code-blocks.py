@@ -12,6 +12,8 @@ Usage: markup-code-blocks.py [OUTPUT_DIR]   (default: data/syntax)
 """
 import os, re, sys
 
+from xmlgen import x as xesc
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SYNTAX = os.path.normpath(os.path.join(HERE, '..'))
 
@@ -142,9 +144,6 @@ def embedding(name):
     target = xesc(context + '##' + name)
     extra = ' fallthroughContext="%s"' % xesc(fallthrough.group(1) + '##' + name) if fallthrough else ''
     return target, extra
-
-def xesc(s):
-    return s.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;').replace('"', '&quot;')
 
 def aliases(names):
     return xesc('|'.join(re.escape(n) for n in sorted(set(names), key=lambda a: (-len(a), a))))

@@ -2,9 +2,7 @@
 """Writes perl.xml from perl.tmpl; the quote-like operator contexts are generated."""
 import sys
 
-def kw(name, words):
-    items = "\n".join(f"      <item>{w}</item>" for w in words.split())
-    return f'    <list name="{name}">\n{items}\n    </list>\n'
+from xmlgen import kw, x
 
 lists = ""
 lists += kw("controlflow", "if elsif else unless while until for foreach do last next redo return goto given when default break continue die exit")
@@ -23,9 +21,6 @@ lists += kw("builtins", """abs accept alarm atan2 bind binmode bless caller chdi
   shmwrite shutdown sin sleep socket socketpair sort splice split sprintf sqrt srand stat study substr symlink syscall sysopen
   sysread sysseek system syswrite tell telldir tie tied time times truncate uc ucfirst umask unlink unpack unshift untie
   utime values vec wait waitpid wantarray warn write""")
-
-def x(s):
-    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
 brackets = [("Paren", "(", ")"), ("Bracket", "[", "]"), ("Brace", "{", "}"), ("Angle", "<", ">")]
 E = "\\"
