@@ -3,7 +3,7 @@
 
 Each of the three embeds code blocks (Markdown fences, reStructuredText
 code-block directives, AsciiDoc [source,LANG] blocks) in every language of
-LANGUAGES whose definition exists in data/syntax; the template marks with
+the code-blocks/*.txt tables whose definition exists in data/syntax; the template marks with
 @FENCEHEADS@/@FENCECONTEXTS@ (and the reStructuredText and AsciiDoc
 equivalents) where the generated rules and contexts go. Run it again when a
 definition of the table lands, and review the references.
@@ -18,96 +18,30 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SYNTAX = os.path.normpath(os.path.join(HERE, '..'))
 
 # Definition name, the names a code block may use for it (lower case), context id.
-LANGUAGES = [
-    ("Python", ["python", "py", "python3", "py3", "sage", "bazel", "starlark", "gyp"], "Python"),
-    ("C", ["c", "h"], "C"),
-    ("C++", ["cpp", "c++", "cxx", "cc", "hpp", "hxx", "h++", "arduino", "ino"], "Cpp"),
-    ("C#", ["csharp", "cs", "c#"], "CSharp"),
-    ("CUDA", ["cuda", "cu"], "Cuda"),
-    ("Objective-C", ["objective-c", "objectivec", "objc", "obj-c", "m"], "ObjC"),
-    ("GLSL", ["glsl", "vert", "frag"], "Glsl"),
-    ("D", ["d"], "D"),
-    ("Zig", ["zig"], "Zig"),
-    ("Java", ["java"], "Java"),
-    ("Kotlin", ["kotlin", "kt", "kts"], "Kotlin"),
-    ("Scala", ["scala", "sbt"], "Scala"),
-    ("Groovy", ["groovy", "gvy"], "Groovy"),
-    ("Gradle", ["gradle"], "Gradle"),
-    ("Dart", ["dart"], "Dart"),
-    ("Swift", ["swift"], "Swift"),
-    ("Go", ["go", "golang"], "Go"),
-    ("Rust", ["rust", "rs"], "Rust"),
-    ("JavaScript", ["javascript", "js", "mjs", "cjs", "node"], "JavaScript"),
-    ("TypeScript", ["typescript", "ts", "mts", "cts"], "TypeScript"),
-    ("JavaScript React (JSX)", ["jsx"], "Jsx"),
-    ("TypeScript React (TSX)", ["tsx"], "Tsx"),
-    ("JSON", ["json", "jsonc", "json5", "geojson", "jsonl"], "Json"),
-    ("CSS", ["css"], "Css"),
-    ("SCSS", ["scss", "sass"], "Scss"),
-    ("LESS", ["less"], "Less"),
-    ("HTML", ["html", "htm", "xhtml"], "Html"),
-    ("XML", ["xml", "svg", "xsl", "xslt", "plist", "rss", "atom", "xsd", "wsdl"], "Xml"),
-    ("PHP", ["php", "php3", "php4", "php5", "php7", "php8"], "Php"),
-    ("Vue", ["vue"], "Vue"),
-    ("Ruby", ["ruby", "rb", "rake", "gemspec", "erb"], "Ruby"),
-    ("Perl", ["perl", "pl", "pm"], "Perl"),
-    ("Lua", ["lua", "luau"], "Lua"),
-    ("Tcl", ["tcl", "tk"], "Tcl"),
-    ("AWK", ["awk", "gawk", "mawk"], "Awk"),
-    ("Julia", ["julia", "jl"], "Julia"),
-    ("R", ["r", "rscript", "splus"], "R"),
-    ("Nim", ["nim", "nimrod"], "Nim"),
-    ("Crystal", ["crystal", "cr"], "Crystal"),
-    ("Elixir", ["elixir", "ex", "exs"], "Elixir"),
-    ("Erlang", ["erlang", "erl"], "Erlang"),
-    ("Bash", ["bash", "sh", "shell", "shell-session", "ksh", "console", "shellsession", "terminal"], "Bash"),
-    ("Zsh", ["zsh"], "Zsh"),
-    ("Fish", ["fish"], "Fish"),
-    ("PowerShell", ["powershell", "ps1", "pwsh", "ps", "psm1"], "PowerShell"),
-    ("Windows Batch", ["bat", "batch", "cmd", "dosbatch", "winbatch"], "Batch"),
-    ("Vim Script", ["vim", "vimscript", "viml"], "Vim"),
-    ("Makefile", ["makefile", "make", "mf", "mk"], "Makefile"),
-    ("CMake", ["cmake"], "CMake"),
-    ("Dockerfile", ["dockerfile", "docker", "containerfile"], "Dockerfile"),
-    ("Meson", ["meson"], "Meson"),
-    ("Nix", ["nix"], "Nix"),
-    ("SQL", ["sql", "mysql", "postgresql", "postgres", "psql", "plsql", "sqlite", "tsql"], "Sql"),
-    ("Markdown", ["markdown", "md", "mkd"], "Markdown"),
-    ("reStructuredText", ["rst", "restructuredtext", "rest"], "Rst"),
-    ("AsciiDoc", ["asciidoc", "adoc"], "AsciiDoc"),
-    ("LaTeX", ["latex", "tex", "context"], "Latex"),
-    ("Jinja", ["jinja", "jinja2", "j2", "django", "htmldjango", "twig", "nunjucks", "njk"], "Jinja"),
-    ("YAML", ["yaml", "yml"], "Yaml"),
-    ("TOML", ["toml"], "Toml"),
-    ("INI Files", ["ini", "cfg", "dosini", "properties", "conf", "desktop"], "Ini"),
-    ("EditorConfig", ["editorconfig"], "EditorConfig"),
-    ("systemd Unit", ["systemd", "service", "unit"], "Systemd"),
-    ("Nginx", ["nginx", "nginxconf"], "Nginx"),
-    ("Git Commit Message", ["gitcommit", "commit"], "GitCommit"),
-    ("Git Ignore", ["gitignore", "ignore", "dockerignore"], "GitIgnore"),
-    ("Git Attributes", ["gitattributes"], "GitAttributes"),
-    ("Git Config", ["gitconfig", "git-config"], "GitConfig"),
-    ("Email", ["email", "eml", "mail", "mbox"], "Email"),
-    ("CSV", ["csv"], "Csv"),
-    ("TSV", ["tsv"], "Tsv"),
-    ("Diff", ["diff", "patch", "udiff"], "Diff"),
-    ("Haskell", ["haskell", "hs"], "Haskell"),
-    ("Literate Haskell", ["lhs", "literate-haskell"], "LiterateHaskell"),
-    ("OCaml", ["ocaml", "ml", "mli"], "OCaml"),
-    ("F#", ["fsharp", "fs", "f#", "fsx"], "FSharp"),
-    ("Clojure", ["clojure", "clj", "cljs", "cljc", "edn"], "Clojure"),
-    ("Common Lisp", ["lisp", "common-lisp", "cl", "elisp", "emacs-lisp"], "CommonLisp"),
-    ("Scheme", ["scheme", "scm", "racket", "rkt"], "Scheme"),
-    ("Fortran", ["fortran", "f90", "f95", "f03", "f08", "f"], "Fortran"),
-    ("Pascal", ["pascal", "delphi", "pas", "objectpascal"], "Pascal"),
-    ("Ada", ["ada", "adb", "ads"], "Ada"),
-    ("Protobuf", ["protobuf", "proto", "proto3"], "Protobuf"),
-    ("GraphQL", ["graphql", "gql"], "GraphQL"),
-    ("HCL (Terraform)", ["hcl", "terraform", "tf", "tfvars"], "Hcl"),
-    ("Verilog", ["verilog", "v", "systemverilog", "sv"], "Verilog"),
-    ("VHDL", ["vhdl", "vhd"], "Vhdl"),
-    ("GNU Assembler", ["asm", "gas", "assembly", "s", "nasm", "x86asm", "armasm"], "Asm"),
-]
+# The table of languages lives in code-blocks/*.txt, one file per group of definitions, read in
+# file-name order: "Definition name<TAB>names, space-separated, lower case<TAB>context id".
+# A name that a later file gives to another definition is taken away from the earlier one, so a new
+# definition can claim a fence name (such as "erb" or "twig") that a broader one held before.
+TABLES = os.path.join(HERE, 'code-blocks')
+
+def read_languages():
+    entries = []
+    for table in sorted(os.listdir(TABLES)):
+        if not table.endswith('.txt'):
+            continue
+        with open(os.path.join(TABLES, table), encoding='utf-8') as fh:
+            for line in fh:
+                line = line.rstrip('\n')
+                if not line.strip() or line.startswith('#'):
+                    continue
+                name, names, cid = line.split('\t')
+                claimed = set(names.split())
+                entries = [(n, [a for a in al if a not in claimed], c) for (n, al, c) in entries]
+                entries = [e for e in entries if e[0] != name]
+                entries.append((name, names.split(), cid))
+    return [e for e in entries if e[1]]
+
+LANGUAGES = read_languages()
 
 
 # Contexts to include instead of a definition's first one, where that one only starts a file
