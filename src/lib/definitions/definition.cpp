@@ -116,6 +116,11 @@ QList<QString> Definition::extensions() const
     return d->extensions;
 }
 
+QStringList Definition::interpreters() const
+{
+    return d->interpreters;
+}
+
 int Definition::version() const
 {
     return d->version;
@@ -316,6 +321,7 @@ bool DefinitionData::readHeaderFromFile(const QString &path)
     license = attrs.value(QLatin1String("license")).toString();
     extensions += splitList(attrs.value(QLatin1String("extensions")));
     mimeTypes += splitList(attrs.value(QLatin1String("mimetype")));
+    interpreters += splitList(attrs.value(QLatin1String("interpreters")));
     if (attrs.hasAttribute(QLatin1String("casesensitive"))) {
         caseSensitivity = xmlBoolean(attrs.value(QLatin1String("casesensitive"))) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     }
@@ -340,6 +346,7 @@ bool DefinitionData::readHeaderFromIndexEntry(const QString &path, const QCborMa
     alternativeNames = splitList(text(QLatin1StringView("alternativeNames")));
     extensions = splitList(text(QLatin1StringView("extensions")));
     mimeTypes = splitList(text(QLatin1StringView("mimetype")));
+    interpreters = splitList(text(QLatin1StringView("interpreters")));
     return true;
 }
 
@@ -678,6 +685,7 @@ void DefinitionData::unload()
     license.clear();
     mimeTypes.clear();
     extensions.clear();
+    interpreters.clear();
     hidden = false;
     caseSensitivity = Qt::CaseSensitive;
     version = 0;

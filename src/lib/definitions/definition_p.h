@@ -115,6 +115,7 @@ public:
     QString license;
     QStringList mimeTypes;
     QStringList extensions;
+    QStringList interpreters;
     Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive;
     int version = 0;
     int priority = 0;

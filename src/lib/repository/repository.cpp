@@ -248,6 +248,13 @@ auto mimeTypeMatcher(const QString &mimeType)
 }
 }
 
+Definition RepositoryData::definitionForInterpreter(const QString &program) const
+{
+    return bestDefinition(definitionsByName, [&program](const Definition &def) {
+        return DefinitionData::get(def)->interpreters.contains(program);
+    });
+}
+
 Definition Repository::definitionForFileName(const QString &fileName) const
 {
     return bestDefinition(d->definitionsByName, fileNameMatcher(fileName));

@@ -52,6 +52,20 @@ public:
     Q_INVOKABLE QList<Lexora::Definition> definitionsForFileName(const QString &fileName) const;
     Q_INVOKABLE Lexora::Definition definitionForMimeType(const QString &mimeType) const;
     Q_INVOKABLE QList<Lexora::Definition> definitionsForMimeType(const QString &mimeType) const;
+    /**
+     * The definition for a file, decided by its name and its content, in this order:
+     * an editor mode line (vim's "vim: set ft=python :", Emacs's "-*- mode: python -*-")
+     * in the first or last five lines; the file name, as definitionForFileName() decides;
+     * the program a "#!" line names, through the definitions' interpreters(); a fixed
+     * opening of a few formats (an XML declaration, an HTML doctype, "<?php", YAML,
+     * a JSON value, a patch, a mail message, a LaTeX document, a systemd unit).
+     *
+     * @p fileName may be empty, as for standard input. @p content is the text or its
+     * start; at most the first 8 KB and the last five lines of it are read. A caller
+     * with a large file may pass its first 8 KB, a line break and its last lines.
+     * Invalid when nothing decides.
+     */
+    Q_INVOKABLE Lexora::Definition definitionForContent(const QString &fileName, const QString &content) const;
     /// All definitions, sorted by translated section and name, including the "None" placeholder.
     Q_INVOKABLE QList<Lexora::Definition> definitions() const;
     /// All themes, sorted by name.
