@@ -330,6 +330,7 @@ private Q_SLOTS:
             QStringLiteral("theme(QString)"),
             QStringLiteral("defaultTheme(Lexora::Repository::DefaultTheme)"),
             QStringLiteral("defaultTheme()"),
+            QStringLiteral("definitionForContent(QString,QString)"),
         };
         QStringList actual;
         for (int i = offset; i < mo->methodCount(); ++i) {

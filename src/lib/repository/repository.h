@@ -52,6 +52,13 @@ public:
     Q_INVOKABLE QList<Lexora::Definition> definitionsForFileName(const QString &fileName) const;
     Q_INVOKABLE Lexora::Definition definitionForMimeType(const QString &mimeType) const;
     Q_INVOKABLE QList<Lexora::Definition> definitionsForMimeType(const QString &mimeType) const;
+    /// All definitions, sorted by translated section and name, including the "None" placeholder.
+    Q_INVOKABLE QList<Lexora::Definition> definitions() const;
+    /// All themes, sorted by name.
+    Q_INVOKABLE QList<Lexora::Theme> themes() const;
+    /// The theme of exactly this name, or an invalid theme.
+    Q_INVOKABLE Lexora::Theme theme(const QString &themeName) const;
+    Q_INVOKABLE Lexora::Theme defaultTheme(Lexora::Repository::DefaultTheme t = LightTheme) const;
     /**
      * The definition for a file, decided by its name and its content, in this order:
      * an editor mode line (vim's "vim: set ft=python :", Emacs's "-*- mode: python -*-")
@@ -66,13 +73,6 @@ public:
      * Invalid when nothing decides.
      */
     Q_INVOKABLE Lexora::Definition definitionForContent(const QString &fileName, const QString &content) const;
-    /// All definitions, sorted by translated section and name, including the "None" placeholder.
-    Q_INVOKABLE QList<Lexora::Definition> definitions() const;
-    /// All themes, sorted by name.
-    Q_INVOKABLE QList<Lexora::Theme> themes() const;
-    /// The theme of exactly this name, or an invalid theme.
-    Q_INVOKABLE Lexora::Theme theme(const QString &themeName) const;
-    Q_INVOKABLE Lexora::Theme defaultTheme(Lexora::Repository::DefaultTheme t = LightTheme) const;
     /// A theme whose background (and preferably selection) matches the palette, else a default by lightness.
     Theme themeForPalette(const QPalette &palette) const;
 
