@@ -288,8 +288,12 @@ bool DefinitionData::readHeaderFromFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
+    return readHeader(&file);
+}
 
-    QXmlStreamReader reader(&file);
+bool DefinitionData::readHeader(QIODevice *device)
+{
+    QXmlStreamReader reader(device);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"language") {
             break;

@@ -20,6 +20,7 @@
 
 QT_BEGIN_NAMESPACE
 class QCborMap;
+class QIODevice;
 class QXmlStreamReader;
 QT_END_NAMESPACE
 
@@ -52,6 +53,8 @@ public:
     Definition definition();
 
     bool readHeaderFromFile(const QString &path);
+    /// The header as readHeaderFromFile() reads it, from an open device; filePath is left as it is.
+    bool readHeader(QIODevice *device);
     bool readHeaderFromIndexEntry(const QString &path, const QCborMap &entry);
 
     bool ensureLoaded(LoadScope scope = LoadScope::Everything);

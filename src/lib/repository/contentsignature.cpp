@@ -83,12 +83,17 @@ private:
         m_cut = true;
         return false;
     }
+    // Skips white space; at the end of the text, a cut.
+    bool more()
+    {
+        skipSpace();
+        return !atEnd() || cut();
+    }
 
     bool value(int depth)
     {
-        skipSpace();
-        if (atEnd()) {
-            return cut();
+        if (!more()) {
+            return false;
         }
         const QChar c = peek();
         if (c == u'{' || c == u'[') {
@@ -122,9 +127,8 @@ private:
         const bool object = peek() == u'{';
         const QChar close = object ? u'}' : u']';
         ++m_pos;
-        skipSpace();
-        if (atEnd()) {
-            return cut();
+        if (!more()) {
+            return false;
         }
         if (peek() == close) {
             ++m_pos;
@@ -132,28 +136,13 @@ private:
         }
         for (;;) {
             if (object) {
-                skipSpace();
-                if (atEnd()) {
-                    return cut();
-                }
-                if (peek() != u'"' || !string()) {
-                    return false;
-                }
-                skipSpace();
-                if (atEnd()) {
-                    return cut();
-                }
-                if (peek() != u':') {
+                if (!more() || peek() != u'"' || !string() || !more() || peek() != u':') {
                     return false;
                 }
                 ++m_pos;
             }
-            if (!value(depth + 1)) {
+            if (!value(depth + 1) || !more()) {
                 return false;
-            }
-            skipSpace();
-            if (atEnd()) {
-                return cut();
             }
             if (peek() == close) {
                 ++m_pos;
