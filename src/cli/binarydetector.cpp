@@ -40,7 +40,6 @@ bool BinaryDetector::looksBinary(QByteArrayView sample, bool wholeFile)
     constexpr int longRun = 4;
     const char *p = sample.data();
     const char *const end = p + sample.size();
-    qsizetype invalid = 0;
     int run = 0;
     while (p < end) {
         char32_t codePoint;
@@ -49,7 +48,6 @@ bool BinaryDetector::looksBinary(QByteArrayView sample, bool wholeFile)
             break;
         }
         if (length <= 0) {
-            ++invalid;
             if (++run >= longRun) {
                 return true;
             }
@@ -59,5 +57,5 @@ bool BinaryDetector::looksBinary(QByteArrayView sample, bool wholeFile)
         run = 0;
         p += length;
     }
-    return invalid * 10 > sample.size();
+    return false;
 }

@@ -11,10 +11,10 @@ public:
     static constexpr qsizetype SampleSize = 64 * 1024;
 
     /**
-     * True when @p sample holds a NUL byte, a run of four or more bytes that are not
-     * UTF-8, or so many stray bytes that more than a tenth of the sample is not UTF-8.
-     * A sequence cut off at the end of a sample that is not the whole file counts as
-     * text. Text with a UTF-16 or UTF-32 byte-order mark is text.
+     * True when @p sample holds a NUL byte or a run of four or more bytes that are not
+     * UTF-8. Stray bytes on their own, as in Latin-1 text, are text (and are shown as
+     * "\xe9"); a sequence cut off at the end of a sample that is not the whole file
+     * counts as text. Text with a UTF-16 or UTF-32 byte-order mark is text.
      */
     static bool looksBinary(QByteArrayView sample, bool wholeFile);
 

@@ -2,6 +2,8 @@
 
 #include <Lexora/Theme>
 
+#include <cstdio>
+
 using namespace Lexora;
 
 namespace
@@ -96,7 +98,9 @@ void Decorations::appendGutter(QByteArray &out, qint64 number, GitChanges::Marke
         out += m_gutterColor;
     }
     if (m_components & DecorationStyle::Component::Numbers) {
-        out += QByteArray::number(number).rightJustified(m_numberWidth) + ' ';
+        char digits[24];
+        const int length = std::snprintf(digits, sizeof digits, "%*lld ", m_numberWidth, static_cast<long long>(number));
+        out.append(digits, length);
     }
     if (m_components & DecorationStyle::Component::Changes) {
         const QByteArray *color = nullptr;

@@ -277,7 +277,7 @@ int HighlightCommand::highlight(Repository &repository)
     layout.sequences = ansi;
     layout.toPalette16 = ansi && m_format->depth == AnsiColors::Depth::Palette16;
     layout.depth = depth.value_or(AnsiColors::Depth::Direct);
-    m_visibleControls = !html && (m_terminal || ansi || options.showAll);
+    m_visibleControls = (!html && (m_terminal || ansi)) || options.showAll;
     m_checkBinary = m_terminal && !options.showAll;
 
     // The output: the -o file, the terminal (through the pager) or standard output.
@@ -349,6 +349,11 @@ bool HighlightCommand::printFile(const QString &name)
     InputFile input(name);
     if (!input.openInput()) {
         warn(QStringLiteral("cannot read %1: %2").arg(shownName(name), input.errorText()));
+        return false;
+    }
+    // `lexora a >> a` would read what it writes, without end.
+    if (!options.hasOutput && input.isSameFileAs(STDOUT_FILENO)) {
+        warn(QStringLiteral("cannot read %1: it is also the output").arg(shownName(name)));
         return false;
     }
     if (m_checkBinary && BinaryDetector::looksBinary(input.sample(), input.sampleIsWholeFile())) {

@@ -65,6 +65,9 @@ bool InputFile::openInput()
             return false;
         }
         m_stream = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode);
+        m_regular = S_ISREG(status.st_mode);
+        m_device = status.st_dev;
+        m_inode = status.st_ino;
     }
 
     // The sample: as much of the first 64 KB as a file has, or as a stream has ready.
@@ -100,6 +103,12 @@ QString InputFile::errorText() const
 bool InputFile::isStream() const
 {
     return m_stream;
+}
+
+bool InputFile::isSameFileAs(int fd) const
+{
+    struct stat status;
+    return m_regular && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == m_device && status.st_ino == m_inode;
 }
 
 QByteArrayView InputFile::sample() const

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 
 /**
  * One input of the command, a file or standard input, read as a sequential device
@@ -37,6 +38,8 @@ public:
     bool isStandardInput() const;
     /// A pipe or terminal, whose further input may come slowly.
     bool isStream() const;
+    /// True when this is the regular file that @p fd writes to.
+    bool isSameFileAs(int fd) const;
     /// The first bytes, up to BinaryDetector::SampleSize, as read.
     QByteArrayView sample() const;
     /// True when the sample is all there is.
@@ -64,6 +67,9 @@ private:
     QString m_error;
     int m_fd = -1;
     bool m_stream = false;
+    bool m_regular = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     QByteArray m_sample;
     bool m_sampleDelivered = false;
     bool m_rawEnd = false;

@@ -66,6 +66,12 @@ void LineLayout::skip(QByteArrayView line)
 
 void LineLayout::append(QByteArrayView line, QByteArray &out, const std::function<void(QByteArray &)> &startRow)
 {
+    // Nothing to change in the line: follow its sequences and take it whole.
+    if (keepsLinesWithoutTabs() && (m_settings.tabWidth == 0 || !std::memchr(line.data(), '\t', size_t(line.size())))) {
+        skip(line);
+        out.append(line.data(), line.size());
+        return;
+    }
     const char *p = line.data();
     const char *const end = p + line.size();
     const int width = m_settings.width;

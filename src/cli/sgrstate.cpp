@@ -1,30 +1,54 @@
 #include "sgrstate.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace
 {
-// The numbers of a parameter string; an empty parameter counts as 0, as ECMA-48 says.
-std::vector<int> numbers(QByteArrayView parameters)
+// The numbers of a parameter string, as many as a sequence of the renderers can hold; an empty
+// parameter counts as 0, as ECMA-48 says.
+class Numbers
 {
-    std::vector<int> result;
-    int value = 0;
-    for (const char c : parameters) {
-        if (c == ';') {
-            result.push_back(value);
-            value = 0;
-        } else if (c >= '0' && c <= '9') {
-            value = std::min(value * 10 + (c - '0'), 100000);
+public:
+    explicit Numbers(QByteArrayView parameters)
+    {
+        int value = 0;
+        for (const char c : parameters) {
+            if (c == ';') {
+                push(value);
+                value = 0;
+            } else if (c >= '0' && c <= '9') {
+                value = std::min(value * 10 + (c - '0'), 100000);
+            }
+        }
+        push(value);
+    }
+
+    std::size_t size() const
+    {
+        return m_size;
+    }
+
+    int operator[](std::size_t i) const
+    {
+        return m_values[i];
+    }
+
+private:
+    void push(int value)
+    {
+        if (m_size < m_values.size()) {
+            m_values[m_size++] = value;
         }
     }
-    result.push_back(value);
-    return result;
-}
+
+    std::array<int, 64> m_values; // only the first m_size are set
+    std::size_t m_size = 0;
+};
 
 // The colour that starts at values[i] (38 or 48 already consumed): 5;N or 2;R;G;B. Returns the values used.
 template<typename Color>
-std::size_t readExtendedColor(const std::vector<int> &values, std::size_t i, Color &color)
+std::size_t readExtendedColor(const Numbers &values, std::size_t i, Color &color)
 {
     if (i < values.size() && values[i] == 5 && i + 1 < values.size()) {
         color.kind = Color::Indexed;
@@ -66,7 +90,7 @@ void SgrState::reset()
 
 void SgrState::apply(QByteArrayView parameters)
 {
-    const std::vector<int> values = numbers(parameters);
+    const Numbers values(parameters);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int value = values[i];
         switch (value) {
@@ -169,7 +193,7 @@ QByteArray SgrState::sequence(AnsiColors::Depth depth) const
 
 QByteArray SgrState::toPalette16(QByteArrayView parameters)
 {
-    const std::vector<int> values = numbers(parameters);
+    const Numbers values(parameters);
     QByteArray result;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!result.isEmpty()) {

@@ -374,6 +374,7 @@ private Q_SLOTS:
         QTest::newRow("same name") << QStringLiteral("name");
         QTest::newRow("through a symbolic link") << QStringLiteral("link");
         QTest::newRow("standard input") << QStringLiteral("stdin");
+        QTest::newRow("standard output appending to it") << QStringLiteral("stdout");
     }
 
     void outputThatIsAnInput()
@@ -388,12 +389,16 @@ private Q_SLOTS:
         if (how == QLatin1String("stdin")) {
             process.setStandardInputFile(source);
             arguments << QStringLiteral("-s") << QStringLiteral("C");
+        } else if (how == QLatin1String("stdout")) {
+            process.setStandardOutputFile(source, QIODevice::Append);
+            arguments = QStringList{source};
         } else {
             arguments << source;
         }
         const Result result = runProcess(process, arguments);
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.endsWith(QStringLiteral(": it is also an input\n")), qPrintable(result.err));
+        QVERIFY2(result.err.endsWith(how == QLatin1String("stdout") ? QStringLiteral(": it is also the output\n") : QStringLiteral(": it is also an input\n")),
+                 qPrintable(result.err));
         QCOMPARE(readFile(source), content);
     }
 
