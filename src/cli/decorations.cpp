@@ -60,6 +60,9 @@ Decorations::Decorations(DecorationStyle::Components components,
         return "\x1b[0" + (color ? ';' + AnsiColors::parameters(color, false, *depth) : QByteArray()) + background + 'm';
     };
     m_gutterColor = sequence(theme.editorColor(Theme::LineNumbers));
+    if (paintBackground) {
+        m_headerColor = sequence(theme.textColor(Theme::Normal));
+    }
     m_addedColor = sequence(theme.editorColor(Theme::SavedLines));
     m_modifiedColor = sequence(theme.editorColor(Theme::ModifiedLines));
     m_removedColor = sequence(theme.editorColor(Theme::MarkError));
@@ -175,7 +178,12 @@ QByteArray Decorations::fileStart(const QString &name, bool firstFile) const
             result += colored(m_gutterColor, bar);
         }
         const QByteArray shown = name.toUtf8();
-        result += "File: " + (m_colors ? "\x1b[1m" + shown + "\x1b[0m" : shown) + '\n';
+        if (m_colors) {
+            // Painted to the end of the line, as the text lines are.
+            result += m_headerColor + "File: \x1b[1m" + shown + (m_headerColor.isEmpty() ? "" : "\x1b[K") + "\x1b[0m\n";
+        } else {
+            result += "File: " + shown + '\n';
+        }
         if (grid) {
             result += horizontalLine("\u253c");
         }

@@ -57,6 +57,8 @@ private:
     // Columns before the grid's bar: the numbers and the change markers.
     int m_leftWidth = 0;
     QByteArray m_gutterColor;
+    // The theme's background for the header, with --background; else empty.
+    QByteArray m_headerColor;
     QByteArray m_addedColor;
     QByteArray m_modifiedColor;
     QByteArray m_removedColor;

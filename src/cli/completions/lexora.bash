@@ -12,8 +12,13 @@ _lexora_names()
 
 _lexora_complete_names()
 {
-    local name lower=${2,,}
+    # What was typed, without the quoting of a name completed before.
+    local name typed=${2//\\/}
+    typed=${typed#[\"\']}
+    local lower=${typed,,}
     COMPREPLY=()
+    # The names come quoted already: bash must not quote them again as file names.
+    compopt +o filenames 2>/dev/null
     while IFS= read -r name; do
         if [[ ${name,,} == "$lower"* ]]; then
             COMPREPLY+=("$(printf '%q' "$name")")
@@ -32,6 +37,12 @@ _lexora_complete_list()
 _lexora()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    # bash splits --option=value at the "=".
+    if [[ $cur == = ]]; then
+        cur=""
+    elif [[ $prev == = ]]; then
+        prev=${COMP_WORDS[COMP_CWORD-2]}
+    fi
     case $prev in
         -s|--syntax)
             _lexora_complete_names --list-syntaxes "$cur"
