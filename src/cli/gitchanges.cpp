@@ -117,11 +117,7 @@ int onHunk(const git_diff_delta *, const git_diff_hunk *hunk, void *payload)
 bool GitChanges::isAvailable(QString &reason)
 {
 #if LEXORA_HAVE_LIBGIT2
-    const Libgit2 &library = Libgit2::instance();
-    if (!library.isLoaded()) {
-        reason = QStringLiteral("libgit2 cannot be loaded (%1)").arg(library.error);
-        return false;
-    }
+    Q_UNUSED(reason)
     return true;
 #else
     reason = QStringLiteral("this lexora was built without libgit2");
@@ -129,7 +125,7 @@ bool GitChanges::isAvailable(QString &reason)
 #endif
 }
 
-std::vector<GitChanges::Marker> GitChanges::forFile(const QString &path)
+std::vector<GitChanges::Marker> GitChanges::forFile(const QString &path, QString &error)
 {
     std::vector<Marker> markers;
 #if LEXORA_HAVE_LIBGIT2
@@ -138,6 +134,7 @@ std::vector<GitChanges::Marker> GitChanges::forFile(const QString &path)
     }
     const Libgit2 &git = Libgit2::instance();
     if (!git.isLoaded()) {
+        error = QStringLiteral("libgit2 cannot be loaded (%1)").arg(git.error);
         return markers;
     }
     const QString file = QFileInfo(path).canonicalFilePath();
@@ -164,6 +161,7 @@ std::vector<GitChanges::Marker> GitChanges::forFile(const QString &path)
     git.freeRepository(repository);
 #else
     Q_UNUSED(path)
+    Q_UNUSED(error)
 #endif
     return markers;
 }

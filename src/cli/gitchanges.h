@@ -28,8 +28,8 @@ public:
     static bool isAvailable(QString &reason);
 
     /// The marker of every line (index 0 is line 1); empty when the file is not in a work
-    /// tree, not in the index, unchanged, or libgit2 cannot be used.
-    static std::vector<Marker> forFile(const QString &path);
+    /// tree, not in the index or unchanged. When libgit2 cannot be loaded, @p error says why.
+    static std::vector<Marker> forFile(const QString &path, QString &error);
 };
 
 #endif

@@ -386,6 +386,10 @@ bool HighlightCommand::printFile(const QString &name)
         printHtml(input, definitionFor(*m_repository, name, input.sample()));
         break;
     }
+    if (!input.errorText().isEmpty()) {
+        warn(QStringLiteral("cannot read %1: %2").arg(shownName(name), input.errorText()));
+        return false;
+    }
     return true;
 }
 
@@ -393,7 +397,12 @@ void HighlightCommand::beginText(const InputFile &input)
 {
     std::vector<GitChanges::Marker> markers;
     if ((m_decorations->components() & DecorationStyle::Component::Changes) && !input.isStandardInput()) {
-        markers = GitChanges::forFile(input.name());
+        QString error;
+        markers = GitChanges::forFile(input.name(), error);
+        if (!error.isEmpty() && !m_gitErrorShown) {
+            warn(QStringLiteral("change markers are not available: %1").arg(error));
+            m_gitErrorShown = true;
+        }
     }
     m_textPrinter->beginFile(shownName(input.name()), std::move(markers));
 }

@@ -70,6 +70,7 @@ private:
     bool m_checkBinary = false;
     bool m_visibleControls = false;
     int m_numberWidth = 0;
+    bool m_gitErrorShown = false;
     std::unique_ptr<Decorations> m_decorations;
     TextPrinter::Settings m_textSettings;
     OutputStream *m_out = nullptr;

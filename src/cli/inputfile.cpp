@@ -178,7 +178,10 @@ bool InputFile::fillPending()
             raw.resize(chunkSize);
             const qint64 n = readRaw(raw.data(), raw.size());
             if (n <= 0) {
-                // A read error ends the input like its end does; what came is shown.
+                // A read error ends the input like its end does: what came is shown, then the error.
+                if (n < 0) {
+                    m_error = QString::fromLocal8Bit(std::strerror(errno));
+                }
                 m_rawEnd = true;
                 final = true;
                 raw.clear();

@@ -31,6 +31,7 @@ public:
 
     /// Opens the input and reads its first bytes; false with the reason in errorText().
     bool openInput();
+    /// Why the input could not be opened or read to its end; empty when it could.
     QString errorText() const;
 
     /// The path, or "-".

@@ -238,9 +238,9 @@ void Pager::flush()
 
 void Pager::idle()
 {
-    // Input that stalls is not paged: the text that came so far is shown at once.
+    // Input that stalls is not paged (unless paging always): the text that came so far is shown at once.
     if (m_state == State::Holding) {
-        decide(false);
+        decide(m_mode == Mode::Always);
     }
     flush();
 }

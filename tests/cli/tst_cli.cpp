@@ -106,6 +106,8 @@ private Q_SLOTS:
         QTest::newRow("unreadable input") << QStringList{QStringLiteral("/nonexistent/file.golden")} << 1
                                           << QStringLiteral("lexora: cannot read /nonexistent/file.golden: No such file or directory");
         QTest::newRow("directory input") << QStringList{QStringLiteral("/")} << 1 << QStringLiteral("lexora: cannot read /: it is a directory");
+        QTest::newRow("input that fails to read") << QStringList{QStringLiteral("/proc/self/mem")} << 1
+                                                  << QStringLiteral("lexora: cannot read /proc/self/mem: Input/output error");
         QTest::newRow("unwritable output") << QStringList{QStringLiteral("-o"), QStringLiteral("/nonexistent/out.html"), input()} << 1
                                            << QStringLiteral("lexora: cannot write /nonexistent/out.html:");
         // Values outside an option's fixed set are usage errors, as unknown options are.
