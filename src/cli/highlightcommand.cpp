@@ -208,41 +208,15 @@ bool HighlightCommand::chooseFormatAndTheme(const Repository &repository)
     return true;
 }
 
-int HighlightCommand::highlight(Repository &repository)
+// The decorations, the layout of the lines and what the text goes through on its way in.
+void HighlightCommand::prepareLayout(int inputCount)
 {
     const CommandLine &options = m_commandLine;
-    m_repository = &repository;
-    m_terminal = !options.hasOutput && Terminal::isTerminal(STDOUT_FILENO);
-    if (!chooseFormatAndTheme(repository)) {
-        return fail(m_error);
-    }
-
-    m_hasForcedDefinition = !options.syntax.isEmpty() || !options.mimeType.isEmpty();
-    if (!options.syntax.isEmpty()) {
-        if (!resolveSyntax(repository, options.syntax, m_forcedDefinition)) {
-            return fail(m_error);
-        }
-    } else if (!options.mimeType.isEmpty()) {
-        m_forcedDefinition = repository.definitionForMimeType(options.mimeType);
-        if (!m_forcedDefinition.isValid()) {
-            return fail(QStringLiteral("no syntax definition for the MIME type \"%1\"").arg(options.mimeType));
-        }
-    }
-
-    QStringList inputs = options.inputs;
-    if (inputs.isEmpty()) {
-        inputs << QStringLiteral("-");
-    }
     const bool html = m_format->kind == OutputFormat::Kind::Html;
     const bool ansi = m_format->kind == OutputFormat::Kind::Ansi;
-    if (html && inputs.size() > 1) {
-        return fail(QStringLiteral("HTML output takes one input file at a time"));
-    }
-
-    // Decorations.
     DecorationStyle::Components components = options.components;
     if (options.automaticStyle) {
-        components |= DecorationStyle::automaticComponents(m_terminal, int(inputs.size()));
+        components |= DecorationStyle::automaticComponents(m_terminal, inputCount);
     }
     if (options.trace) {
         components = DecorationStyle::Component::None;
@@ -279,6 +253,39 @@ int HighlightCommand::highlight(Repository &repository)
     layout.depth = depth.value_or(AnsiColors::Depth::Direct);
     m_visibleControls = (!html && (m_terminal || ansi)) || options.showAll;
     m_checkBinary = m_terminal && !options.showAll;
+}
+
+int HighlightCommand::highlight(Repository &repository)
+{
+    const CommandLine &options = m_commandLine;
+    m_repository = &repository;
+    m_terminal = !options.hasOutput && Terminal::isTerminal(STDOUT_FILENO);
+    if (!chooseFormatAndTheme(repository)) {
+        return fail(m_error);
+    }
+
+    m_hasForcedDefinition = !options.syntax.isEmpty() || !options.mimeType.isEmpty();
+    if (!options.syntax.isEmpty()) {
+        if (!resolveSyntax(repository, options.syntax, m_forcedDefinition)) {
+            return fail(m_error);
+        }
+    } else if (!options.mimeType.isEmpty()) {
+        m_forcedDefinition = repository.definitionForMimeType(options.mimeType);
+        if (!m_forcedDefinition.isValid()) {
+            return fail(QStringLiteral("no syntax definition for the MIME type \"%1\"").arg(options.mimeType));
+        }
+    }
+
+    QStringList inputs = options.inputs;
+    if (inputs.isEmpty()) {
+        inputs << QStringLiteral("-");
+    }
+    if (m_format->kind == OutputFormat::Kind::Html && inputs.size() > 1) {
+        return fail(QStringLiteral("HTML output takes one input file at a time"));
+    }
+
+    prepareLayout(int(inputs.size()));
+    const Terminal::Size size = Terminal::size(STDOUT_FILENO);
 
     // The output: the -o file, the terminal (through the pager) or standard output.
     OutputFile outputFile;

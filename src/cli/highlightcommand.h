@@ -40,6 +40,7 @@ public:
 private:
     int highlight(Lexora::Repository &repository);
     bool chooseFormatAndTheme(const Lexora::Repository &repository);
+    void prepareLayout(int inputCount);
     /// Highlights one input; false when it could not be shown.
     bool printFile(const QString &name);
     /// The header, and the change markers of the file's lines.
