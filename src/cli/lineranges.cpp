@@ -12,10 +12,10 @@ bool parseNumber(const QString &text, qint64 &number)
 }
 }
 
-bool LineRanges::parse(const QStringList &specifications, QString &error)
+bool LineRanges::parse(const QStringList &values, QString &error)
 {
-    for (const QString &specification : specifications) {
-        const QString value = specification.trimmed();
+    for (const QString &given : values) {
+        const QString value = given.trimmed();
         const qsizetype colon = value.indexOf(QLatin1Char(':'));
         const QString firstText = colon < 0 ? value : value.left(colon);
         const QString lastText = colon < 0 ? value : value.mid(colon + 1);
@@ -28,11 +28,11 @@ bool LineRanges::parse(const QStringList &specifications, QString &error)
             ok = parseNumber(lastText, range.last);
         }
         if (!ok) {
-            error = QStringLiteral("bad line range \"%1\": use FIRST:LAST, FIRST:, :LAST or LINE, with lines counted from 1").arg(specification);
+            error = QStringLiteral("bad line range \"%1\": use FIRST:LAST, FIRST:, :LAST or LINE, with lines counted from 1").arg(given);
             return false;
         }
         if (range.last != 0 && range.last < range.first) {
-            error = QStringLiteral("bad line range \"%1\": it ends before it starts").arg(specification);
+            error = QStringLiteral("bad line range \"%1\": it ends before it starts").arg(given);
             return false;
         }
         m_ranges.push_back(range);

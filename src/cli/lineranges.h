@@ -14,7 +14,7 @@ public:
     LineRanges() = default;
 
     /// Reads the values of every --line-range option; false with @p error set for a bad one.
-    bool parse(const QStringList &specifications, QString &error);
+    bool parse(const QStringList &values, QString &error);
 
     /// True when no range was given, so that every line is shown.
     bool isEmpty() const;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -38,6 +39,43 @@ QByteArray resolvedTarget(const QString &path)
         info = QFileInfo(info.symLinkTarget());
     }
     return QFile::encodeName(info.absoluteFilePath());
+}
+
+// The temporary file of a run that a signal ends is removed, so that no half-written file stays behind.
+char pendingTemporary[4096];
+volatile sig_atomic_t hasPendingTemporary = 0;
+const int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void removeTemporaryAndDie(int signalNumber)
+{
+    if (hasPendingTemporary) {
+        ::unlink(pendingTemporary);
+    }
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+void watchTemporary(const QByteArray &path)
+{
+    if (path.size() >= qsizetype(sizeof pendingTemporary)) {
+        return;
+    }
+    std::memcpy(pendingTemporary, path.constData(), size_t(path.size()) + 1);
+    hasPendingTemporary = 1;
+    for (const int signalNumber : endingSignals) {
+        std::signal(signalNumber, removeTemporaryAndDie);
+    }
+}
+
+void forgetTemporary()
+{
+    if (!hasPendingTemporary) {
+        return;
+    }
+    hasPendingTemporary = 0;
+    for (const int signalNumber : endingSignals) {
+        std::signal(signalNumber, SIG_DFL);
+    }
 }
 
 unsigned creationMode()
@@ -98,6 +136,7 @@ bool OutputFile::open(const QString &path, const QStringList &inputs, QString &e
         return false;
     }
     m_temporary = pattern;
+    watchTemporary(m_temporary);
     return true;
 }
 
@@ -120,6 +159,7 @@ bool OutputFile::commit(QString &error)
         return false;
     }
     m_temporary.clear();
+    forgetTemporary();
     return true;
 }
 
@@ -132,5 +172,6 @@ void OutputFile::discard()
     if (!m_temporary.isEmpty()) {
         ::unlink(m_temporary.constData());
         m_temporary.clear();
+        forgetTemporary();
     }
 }

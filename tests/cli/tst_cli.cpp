@@ -456,6 +456,21 @@ private Q_SLOTS:
         QCOMPARE(stdoutFull.err, QStringLiteral("lexora: cannot write the output: No space left on device\n"));
     }
 
+    // A run ended by a signal leaves no half-written temporary file behind.
+    void interruptedOutput()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("interrupted"));
+        QVERIFY(QDir().mkpath(folder));
+        QProcess process;
+        process.setProcessEnvironment(environmentWith({}));
+        process.start(QStringLiteral(LEXORA_INSTALLED_CLI), {QStringLiteral("-s"), QStringLiteral("C"), QStringLiteral("-o"), folder + QStringLiteral("/out.c")});
+        process.write("int x;\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
+        process.terminate();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     // `lexora big | head`: the reader goes away; the command ends quietly, and soon.
     void readerGoesAway()
     {
