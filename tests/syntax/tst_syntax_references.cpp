@@ -96,6 +96,20 @@ private Q_SLOTS:
         }
     }
 
+    // A definition's own name reaches it, not another definition that lists the name among its
+    // alternative names (code blocks of the markup languages include definitions by name).
+    void namesReachTheirDefinitions()
+    {
+        QStringList shadowed;
+        for (const Definition &definition : m_repository.definitions()) {
+            const QString found = m_repository.definitionForName(definition.name()).name();
+            if (found != definition.name()) {
+                shadowed << definition.name() + QStringLiteral(" -> ") + found;
+            }
+        }
+        QCOMPARE(shadowed.join(QStringLiteral(", ")), QString());
+    }
+
     // Real file names pick the definition people expect.
     void fileNames_data()
     {
