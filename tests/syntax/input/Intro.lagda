@@ -29,5 +29,19 @@ two : ℕ
 two = 2
 \end{code}
 
+\subsection{Lists}
+
+Lists are built the same way; \texttt{map} applies a function to every element.
+
+\begin{code}
+data List (A : Set) : Set where
+  []  : List A
+  _∷_ : A → List A → List A
+
+map : {A B : Set} → (A → B) → List A → List B
+map f []       = []
+map f (x ∷ xs) = f x ∷ map f xs
+\end{code}
+
 Everything between the code blocks is \LaTeX{} prose.
 \end{document}

@@ -29,3 +29,9 @@ This line is only a comment: everything but the eight commands is ignored
 >++.                      newline
 
 ,[.,]                     Then echo the input until it ends
+
+Second program: add two digits read from the input and print the sum
+,>,                       read two characters into cells 0 and 1
+[<+>-]                    add cell 1 to cell 0
+++++++[<-------->-]       subtract 48 (the ASCII zero) once
+<.                        print the result as a character
