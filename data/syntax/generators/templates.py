@@ -47,6 +47,7 @@ FORMATS = {
     'Value': 'dsString',
     'Entity': 'dsSpecialChar',
     'Comment': 'dsComment',
+    'Doc Comment': 'dsDocumentation',
     'Error': 'dsError',
     'String': 'dsString',
     'Template String': 'dsVerbatimString',
@@ -58,7 +59,7 @@ FORMATS = {
     'Control Flow': 'dsControlFlow',
     'Property': 'dsAttribute',
 }
-NO_SPELLING = {'Normal Text', 'Comment', 'String', 'Value', 'Template String', 'Verbatim String'}
+NO_SPELLING = {'Normal Text', 'Comment', 'Doc Comment', 'String', 'Value', 'Template String', 'Verbatim String'}
 
 
 class Output:
@@ -149,6 +150,13 @@ def nested_start(tags, end):
     return [end.nested(), include(tags)]
 
 
+def doc_comment(name, nest, line_end):
+    """A /** ... */ comment with the Javadoc-like tags."""
+    return context(f'{name} Doc Comment', [rule('Detect2Chars', attribute='Doc Comment', char='*', char1='/',
+                                                context='#pop', endRegion='Comment')] + nest + [include('##DocComment')],
+                   attribute='Doc Comment', line_end=line_end)
+
+
 # ---------------------------------------------------------------------------------------------
 # JavaScript and TypeScript
 
@@ -157,13 +165,15 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
     TypeScript. quotes are the string quotes the code may use (not the one of an attribute value
     that holds it); braces="0" leaves { } to JavaScript's own rules, for code split over several
     template tags, where a brace of one tag closes in another."""
-    out.use('Normal Text', 'String', 'Template String', 'Escape', 'Substitution', 'Comment', 'Operator',
-            'Control Flow')
+    out.use('Normal Text', 'String', 'Template String', 'Escape', 'Substitution', 'Comment', 'Doc Comment',
+            'Operator', 'Control Flow')
     code = f'{name} Code'
     le = end.line_end()
     nest = nested_start(tags, end)
     rules = [
         rule('DetectSpaces'),
+        rule('StringDetect', attribute='Comment', String='/**/'),
+        rule('StringDetect', attribute='Doc Comment', String='/**', context=f'{name} Doc Comment', beginRegion='Comment'),
         rule('Detect2Chars', attribute='Comment', char='/', char1='*', context=f'{name} Block Comment',
              beginRegion='Comment'),
         rule('Detect2Chars', attribute='Comment', char='/', char1='/', context=f'{name} Line Comment'),
@@ -197,6 +207,7 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
                                         rule('RegExpr', attribute='Operator', String='/(?![/*])=?', context='#pop')],
                 line_end='#pop', fallthroughContext='#pop'),
         context(f'{name} Line Comment', nest + [include('##Alerts')], attribute='Comment', line_end='#pop'),
+        doc_comment(name, nest, le),
         context(f'{name} Block Comment', [rule('Detect2Chars', attribute='Comment', char='*', char1='/',
                                                context='#pop', endRegion='Comment')] + nest + [include('##Alerts')],
                 attribute='Comment', line_end=le),
@@ -355,6 +366,11 @@ def c_like_family(out, name, host, tags, end, strings, comments, parens=False, b
     rules = [rule('DetectSpaces')]
     contexts = []
     if '/*' in comments:
+        out.use('Doc Comment')
+        rules.append(rule('StringDetect', attribute='Comment', String='/**/'))
+        rules.append(rule('StringDetect', attribute='Doc Comment', String='/**', context=f'{name} Doc Comment',
+                          beginRegion='Comment'))
+        contexts.append(doc_comment(name, nest, le))
         rules.append(rule('Detect2Chars', attribute='Comment', char='/', char1='*', context=f'{name} Block Comment',
                           beginRegion='Comment'))
         contexts.append(context(f'{name} Block Comment', [rule('Detect2Chars', attribute='Comment', char='*',
