@@ -99,7 +99,8 @@ class End:
     leaves, so that the outermost one sees it next."""
 
     def __init__(self, pattern=None, attribute=None, region=None, insensitive=False, line=False,
-                 lookahead_only=False):
+                 lookahead_only=False, strings=True):
+        self.strings = strings  # False: strings do not look for the end, they end with the line
         self.pattern = pattern
         self.attribute = attribute
         self.region = region
@@ -141,7 +142,8 @@ def end_from(args, default=None):
         return End(line=True)
     if 'endre' in args:
         return End(args['endre'], attribute=args.get('endattr'), region=args.get('endregion'),
-                   lookahead_only=args.get('endattr') is None, line=args.get('line') == '1')
+                   lookahead_only=args.get('endattr') is None, line=args.get('line') == '1',
+                   strings=args.get('strings', '1') == '1')
     raise SystemExit(f'no end given: {args}')
 
 
@@ -388,8 +390,10 @@ def c_like_family(out, name, host, tags, end, strings, comments, parens=False, b
     for kind, opener, suffix, pre, closer, escapes, line_end, attribute in strings:
         out.use(attribute)
         rules.append(rule(kind, attribute=attribute, context=f'{name} {suffix}', **opener))
-        contexts.append(context(f'{name} {suffix}', pre + [closer] + nest + escapes, attribute=attribute,
-                                line_end=le if line_end == 'code' else line_end))
+        if not end.strings:
+            line_end = '#pop'
+        contexts.append(context(f'{name} {suffix}', pre + [closer] + (nest if end.strings else [include(tags)])
+                                + escapes, attribute=attribute, line_end=le if line_end == 'code' else line_end))
     if parens:
         rules.append(rule('DetectChar', attribute='Normal Text', char='(', context=f'{name} Parens'))
         contexts.append(context(f'{name} Parens', [rule('DetectChar', attribute='Normal Text', char=')',
