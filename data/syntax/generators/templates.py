@@ -358,7 +358,7 @@ def fam_ruby(out, args):
 # ---------------------------------------------------------------------------------------------
 # Java, C# and PHP (statement languages whose brackets the template may split over tags)
 
-def c_like_family(out, name, host, tags, end, strings, comments, parens=False, before=None):
+def c_like_family(out, name, host, tags, end, strings, comments, parens=False, before=None, top=True):
     """strings: (opener rule kind, its attributes, context suffix, rules before the closer, the
     closer, escape rules, line end ('code': that of the code), format); comments: '//', '/*', '#'."""
     out.use('Normal Text', 'Comment', 'Escape')
@@ -400,8 +400,9 @@ def c_like_family(out, name, host, tags, end, strings, comments, parens=False, b
                                                         context='#pop')] + nest + [include(code)], line_end=le))
     rules.append(include(before))
     rules.append(include(host))
-    return [context(name, [end.top(), include(tags), include(code)], line_end=le),
-            context(code, rules, line_end=le)] + contexts
+    # top=False: the including definition uses only "NAME Code", in contexts of its own that end it.
+    heads = [context(name, [end.top(), include(tags), include(code)], line_end=le)] if top else []
+    return heads + [context(code, rules, line_end=le)] + contexts
 
 
 def closer(char, attribute):
@@ -417,7 +418,7 @@ def fam_java(out, args):
         ('DetectChar', {'char': "'"}, 'Char', [], closer("'", 'Char'), escape, '#pop', 'Char'),
     ]
     return c_like_family(out, args['name'], '##Java', args.get('tags'), end_from(args), strings, ('//', '/*'),
-                         parens=args.get('parens') == '1', before=args.get('before'))
+                         parens=args.get('parens') == '1', before=args.get('before'), top=args.get('top', '1') == '1')
 
 
 def fam_csharp(out, args):
@@ -436,7 +437,7 @@ def fam_csharp(out, args):
         ('DetectChar', {'char': "'"}, 'Char', [], closer("'", 'Char'), escape, '#pop', 'Char'),
     ]
     return c_like_family(out, args['name'], '##C#', args.get('tags'), end_from(args), strings, ('//', '/*'),
-                         parens=args.get('parens') == '1', before=args.get('before'))
+                         parens=args.get('parens') == '1', before=args.get('before'), top=args.get('top', '1') == '1')
 
 
 def fam_php(out, args):
@@ -450,7 +451,7 @@ def fam_php(out, args):
          'code', 'String'),
     ]
     return c_like_family(out, args['name'], 'PHP Code##PHP', args.get('tags'), end_from(args), strings,
-                         ('//', '/*', '#'), parens=args.get('parens') == '1', before=args.get('before'))
+                         ('//', '/*', '#'), parens=args.get('parens') == '1', before=args.get('before'), top=args.get('top', '1') == '1')
 
 
 # ---------------------------------------------------------------------------------------------
