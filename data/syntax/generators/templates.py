@@ -162,7 +162,7 @@ def doc_comment(name, nest, line_end):
 # ---------------------------------------------------------------------------------------------
 # JavaScript and TypeScript
 
-def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=True, before=None):
+def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=True, before=None, jsx=True):
     """Contexts "NAME", "NAME Code" and the nested ones for JavaScript (host="JavaScript") or
     TypeScript. quotes are the string quotes the code may use (not the one of an attribute value
     that holds it); braces="0" leaves { } to JavaScript's own rules, for code split over several
@@ -198,6 +198,9 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
         # if (...) and the like open a context of JavaScript's own for the condition.
         rules.append(rule('RegExpr', attribute='Control Flow', String=r'(?<![\w$.])(?:if|while|for|switch|catch)(?=\s*\()'))
     rules.append(include(before))
+    if not jsx:
+        # Where the template allows no JSX, "<" only compares.
+        rules.append(rule('RegExpr', attribute='Operator', String='<<?=?'))
     rules.append(include(f'##{host}'))
     contexts = [
         context(name, [end.top(), include(tags), include(code)], line_end=le),
@@ -220,14 +223,15 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
                                 line_end=le))
     escape = rule('RegExpr', attribute='Escape',
                   String=r'\\(?:x[0-9A-Fa-f]{2}|u[0-9A-Fa-f]{4}|u\{[0-9A-Fa-f]+\}|[0-7]{1,3}|.)')
+    string_nest = nest if end.strings else [include(tags)]
     for quote, suffix in (('"', 'DQ'), ("'", 'SQ')):
         if quote in quotes:
             contexts.append(context(f'{name} {suffix}', [
-                rule('DetectChar', attribute='String', char=quote, context=f'#pop!{name} After Value')] + nest + [
+                rule('DetectChar', attribute='String', char=quote, context=f'#pop!{name} After Value')] + string_nest + [
                 rule('LineContinue', attribute='Escape'), escape], attribute='String', line_end='#pop'))
     if '`' in quotes:
         contexts.append(context(f'{name} Template', [
-            rule('DetectChar', attribute='Template String', char='`', context=f'#pop!{name} After Value')] + nest + [
+            rule('DetectChar', attribute='Template String', char='`', context=f'#pop!{name} After Value')] + string_nest + [
             rule('Detect2Chars', attribute='Substitution', char='$', char1='{', context=f'{name} Substitution'),
             escape], attribute='Template String', line_end=le))
         contexts.append(context(f'{name} Substitution', [
@@ -239,7 +243,8 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
 def fam_js(out, args):
     return js_family(out, args['name'], args.get('host', 'JavaScript'), args.get('tags'), end_from(args),
                      quotes=args.get('quotes', '"\'`'), braces=args.get('braces', '1') == '1',
-                     keywords=args.get('keywords', '1') == '1', before=args.get('before'))
+                     keywords=args.get('keywords', '1') == '1', before=args.get('before'),
+                     jsx=args.get('jsx', '1') == '1')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -473,6 +478,8 @@ def fam_html(out, args):
     stop_class = ''.join('\\' + c if c in '\\]^-' else c for c in stop)
     tagstart = args['tagstart']
     script = args.get('script', 'JavaScript')
+    # embedded="0": the template's tags are not seen inside <script>, <style>, on*="" and comments.
+    inner = tags if args.get('embedded', '1') == '1' else None
     ts_test = ATTRS + r'''(?<=\s)(?:lang\s*=\s*["']?(?:ts|typescript)\b|type\s*=\s*["']?(?:text|application)/(?:x-)?typescript\b))'''
     js_test = ATTRS + r'''(?<=\s)(?:lang\s*=\s*["']?(?:js|javascript)\b|type\s*=\s*["']?(?:text|application)/(?:x-)?(?:java|ecma)script\b|type\s*=\s*["']?module\b))'''
     json_test = ATTRS + r'''(?<=\s)type\s*=\s*["']?(?:application/(?:ld\+)?json|importmap|speculationrules)\b)'''
@@ -505,7 +512,7 @@ def fam_html(out, args):
     contexts = [
         context('Markup', markup),
         context('Html Comment', [rule('StringDetect', attribute='Comment', String='-->', context='#pop',
-                                      endRegion='Comment'), include(tags), rule('DetectSpaces'),
+                                      endRegion='Comment'), include(inner), rule('DetectSpaces'),
                                  include('##Alerts')], attribute='Comment'),
         context('Start Tag', [rule('Detect2Chars', attribute='Element', char='/', char1='>', context='#pop'),
                               rule('DetectChar', attribute='Element', char='>', context='#pop',
@@ -532,8 +539,12 @@ def fam_html(out, args):
             rule('DetectSpaces'),
             rule('DetectChar', attribute='Value', char='"', context='#pop!Value DQ'),
             rule('DetectChar', attribute='Value', char="'", context='#pop!Value SQ'),
+            rule('RegExpr', String='[^\\s"\'>]', lookAhead='true', context='#pop!Unquoted Value'),
+        ], fallthroughContext='#pop'),
+        # Text and template tags up to the next space: after a tag, a space ends the value.
+        context('Unquoted Value', [
             include(tags),
-            rule('RegExpr', attribute='Value', String='[^\\s"\'=<>`' + stop_class + ']+', context='#pop'),
+            rule('RegExpr', attribute='Value', String='[^\\s"\'=<>`' + stop_class + ']++'),
         ], fallthroughContext='#pop'),
         context('Value DQ', [rule('DetectChar', attribute='Value', char='"', context='#pop'), include(tags), entity],
                 attribute='Value'),
@@ -548,8 +559,8 @@ def fam_html(out, args):
             rule('DetectChar', attribute='Value', char='"', context='#pop!Style DQ'),
             rule('DetectChar', attribute='Value', char="'", context='#pop!Style SQ')], fallthroughContext='#pop'),
     ]
-    contexts += js_family(out, 'Event DQ', 'JavaScript', tags, end_from({'end': 'dq'}), quotes="'`")
-    contexts += js_family(out, 'Event SQ', 'JavaScript', tags, end_from({'end': 'sq'}), quotes='"`')
+    contexts += js_family(out, 'Event DQ', 'JavaScript', inner, end_from({'end': 'dq'}), quotes="'`")
+    contexts += js_family(out, 'Event SQ', 'JavaScript', inner, end_from({'end': 'sq'}), quotes='"`')
     contexts += fam_css_inline(out, {'name': 'Style DQ', 'tags': tags, 'end': 'dq', 'tagstart': tagstart})
     contexts += fam_css_inline(out, {'name': 'Style SQ', 'tags': tags, 'end': 'sq', 'tagstart': tagstart})
 
@@ -562,15 +573,19 @@ def fam_html(out, args):
     script_end = end_from({'end': 'script'})
     for language in ('JavaScript', 'TypeScript'):
         contexts.append(tag('Script', language))
-        contexts += js_family(out, f'Script {language}', language, tags, script_end)
+        contexts += js_family(out, f'Script {language}', language, inner, script_end)
     contexts.append(tag('Script', 'JSON'))
-    contexts.append(context('Script JSON', [script_end.top(), include(tags), include('##JSON')]))
+    contexts.append(context('Script JSON', [script_end.top(), include(inner), include('##JSON')]))
     contexts.append(tag('Script', 'Markup'))
     contexts.append(context('Script Markup', [script_end.top(), include(tags), include('Markup')]))
     for language in ('CSS', 'SCSS', 'LESS'):
         contexts.append(tag('Style', language))
-        contexts += fam_css(out, {'name': f'Style {language}', 'tags': tags, 'end': 'style', 'host': language,
-                                  'tagstart': tagstart})
+        if inner:
+            contexts += fam_css(out, {'name': f'Style {language}', 'tags': inner, 'end': 'style', 'host': language,
+                                      'tagstart': tagstart})
+        else:
+            contexts.append(context(f'Style {language}', [end_from({'end': 'style'}).top(),
+                                                          include(f'##{language}')]))
     return contexts
 
 
