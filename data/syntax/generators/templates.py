@@ -194,6 +194,8 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
         rules.append(rule('DetectChar', attribute='Normal Text', char='}', endRegion='Brace'))
     rules.append(rule('DetectChar', attribute='Normal Text', char='(', context=f'{name} Parens'))
     rules.append(rule('AnyChar', attribute='Normal Text', String=')]', context=f'{name} After Value'))
+    # TypeScript opens a context of its own after the "?" of a conditional expression.
+    rules.append(rule('RegExpr', attribute='Operator', String=r'\?(?![.?])'))
     if keywords:
         # if (...) and the like open a context of JavaScript's own for the condition.
         rules.append(rule('RegExpr', attribute='Control Flow', String=r'(?<![\w$.])(?:if|while|for|switch|catch)(?=\s*\()'))
@@ -589,7 +591,38 @@ def fam_html(out, args):
     return contexts
 
 
+# ---------------------------------------------------------------------------------------------
+# Markup inside code
+
+def fam_element(out, args):
+    """An element inside code (Razor statements, JSX-like expressions), up to its end tag; elements
+    of the same name nest. It is entered by a rule of the including file that consumes the "<" and
+    captures the name: <RegExpr String="&lt;(?=([A-Za-z][\\w:.-]*+)(?:[\\s/&gt;]|$))" context="NAME"/>.
+    body= the context of the element's content; component= the format of a capitalised name."""
+    name, body = args['name'], args['body']
+    out.use('Element', 'Normal Text')
+    rules = []
+    if 'component' in args:
+        rules.append(rule('RegExpr', attribute=args['component'], String=r'(?<=<)(?=[A-Z])%1(?![\w:.-])',
+                          dynamic='true', context=f'{name} Tag'))
+    rules += [
+        rule('RegExpr', attribute='Element', String=r'(?<=<)%1(?![\w:.-])', dynamic='true', context=f'{name} Tag'),
+        rule('RegExpr', attribute='Element', String=r'</%1\s*+>',
+             dynamic='true', context='#pop', endRegion='Element'),
+        rule('RegExpr', attribute='Element', String=r'<(?=(%1)(?![\w:.-]))', dynamic='true', context=name),
+        include(body),
+    ]
+    return [
+        context(name, rules),
+        context(f'{name} Tag', [
+            rule('Detect2Chars', attribute='Element', char='/', char1='>', context='#pop#pop'),
+            rule('DetectChar', attribute='Element', char='>', context='#pop', beginRegion='Element'),
+            include('Attributes')]),
+    ]
+
+
 FAMILIES = {
+    'element': fam_element,
     'html': fam_html,
     'js': fam_js,
     'css': fam_css,
