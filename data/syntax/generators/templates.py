@@ -99,8 +99,9 @@ class End:
     leaves, so that the outermost one sees it next."""
 
     def __init__(self, pattern=None, attribute=None, region=None, insensitive=False, line=False,
-                 lookahead_only=False, strings=True):
+                 lookahead_only=False, strings=True, empty=False):
         self.strings = strings  # False: strings do not look for the end, they end with the line
+        self.empty = empty  # an empty line ends the code
         self.pattern = pattern
         self.attribute = attribute
         self.region = region
@@ -128,7 +129,8 @@ class End:
 
 def end_from(args, default=None):
     """The End a directive names: end="script" or "style" (the end tag), end="dq" or "sq" (the
-    quote of an attribute value), end="line", or endre="REGEX" with endattr and endregion."""
+    quote of an attribute value), end="line", end="empty" (an empty line), or endre="REGEX" with
+    endattr, endregion, strings="0" (strings do not see the end) and empty="1"."""
     kind = args.get('end', default)
     if kind == 'script':
         return End(r'</script\b', insensitive=True, lookahead_only=True)
@@ -140,10 +142,12 @@ def end_from(args, default=None):
         return End("'", attribute='Value')
     if kind == 'line':
         return End(line=True)
+    if kind == 'empty':
+        return End(empty=True)
     if 'endre' in args:
         return End(args['endre'], attribute=args.get('endattr'), region=args.get('endregion'),
                    lookahead_only=args.get('endattr') is None, line=args.get('line') == '1',
-                   strings=args.get('strings', '1') == '1')
+                   strings=args.get('strings', '1') == '1', empty=args.get('empty') == '1')
     raise SystemExit(f'no end given: {args}')
 
 
@@ -242,11 +246,17 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
     return contexts
 
 
+def ending_at_empty_lines(contexts):
+    return [c.replace(' lineEndContext=', ' lineEmptyContext="#pop" lineEndContext=', 1) for c in contexts]
+
+
 def fam_js(out, args):
-    return js_family(out, args['name'], args.get('host', 'JavaScript'), args.get('tags'), end_from(args),
-                     quotes=args.get('quotes', '"\'`'), braces=args.get('braces', '1') == '1',
-                     keywords=args.get('keywords', '1') == '1', before=args.get('before'),
-                     jsx=args.get('jsx', '1') == '1')
+    end = end_from(args)
+    contexts = js_family(out, args['name'], args.get('host', 'JavaScript'), args.get('tags'), end,
+                         quotes=args.get('quotes', '"\'`'), braces=args.get('braces', '1') == '1',
+                         keywords=args.get('keywords', '1') == '1', before=args.get('before'),
+                         jsx=args.get('jsx', '1') == '1')
+    return ending_at_empty_lines(contexts) if end.empty else contexts
 
 
 # ---------------------------------------------------------------------------------------------
@@ -598,7 +608,8 @@ def fam_element(out, args):
     """An element inside code (Razor statements, JSX-like expressions), up to its end tag; elements
     of the same name nest. It is entered by a rule of the including file that consumes the "<" and
     captures the name: <RegExpr String="&lt;(?=([A-Za-z][\\w:.-]*+)(?:[\\s/&gt;]|$))" context="NAME"/>.
-    body= the context of the element's content; component= the format of a capitalised name."""
+    body= the context of the element's content; component= the format of a capitalised name;
+    attributes= the context of the attributes (default: the HTML family's)."""
     name, body = args['name'], args['body']
     out.use('Element', 'Normal Text')
     rules = []
@@ -607,8 +618,11 @@ def fam_element(out, args):
                           dynamic='true', context=f'{name} Tag'))
     rules += [
         rule('RegExpr', attribute='Element', String=r'(?<=<)%1(?![\w:.-])', dynamic='true', context=f'{name} Tag'),
-        rule('RegExpr', attribute='Element', String=r'</%1\s*+>',
-             dynamic='true', context='#pop', endRegion='Element'),
+        # anyend="1": every element of the body opens a context of its own, so whatever end tag comes
+        # first closes this one, also a misspelt one.
+        rule('RegExpr', attribute='Element', String=r'</[A-Za-z][\w:.-]*+\s*+>', context='#pop', endRegion='Element')
+        if args.get('anyend') == '1' else
+        rule('RegExpr', attribute='Element', String=r'</%1\s*+>', dynamic='true', context='#pop', endRegion='Element'),
         rule('RegExpr', attribute='Element', String=r'<(?=(%1)(?![\w:.-]))', dynamic='true', context=name),
         include(body),
     ]
@@ -617,7 +631,7 @@ def fam_element(out, args):
         context(f'{name} Tag', [
             rule('Detect2Chars', attribute='Element', char='/', char1='>', context='#pop#pop'),
             rule('DetectChar', attribute='Element', char='>', context='#pop', beginRegion='Element'),
-            include('Attributes')]),
+            include(args.get('attributes', 'Attributes'))]),
     ]
 
 
