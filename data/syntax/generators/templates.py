@@ -99,7 +99,8 @@ class End:
     leaves, so that the outermost one sees it next."""
 
     def __init__(self, pattern=None, attribute=None, region=None, insensitive=False, line=False,
-                 lookahead_only=False, strings=True, empty=False):
+                 lookahead_only=False, strings=True, empty=False, brackets=True):
+        self.brackets = brackets  # False: brackets nested in the code do not look for the end
         self.strings = strings  # False: strings do not look for the end, they end with the line
         self.empty = empty  # an empty line ends the code
         self.pattern = pattern
@@ -147,7 +148,8 @@ def end_from(args, default=None):
     if 'endre' in args:
         return End(args['endre'], attribute=args.get('endattr'), region=args.get('endregion'),
                    lookahead_only=args.get('endattr') is None, line=args.get('line') == '1',
-                   strings=args.get('strings', '1') == '1', empty=args.get('empty') == '1')
+                   strings=args.get('strings', '1') == '1', empty=args.get('empty') == '1',
+                   brackets=args.get('brackets', '1') == '1')
     raise SystemExit(f'no end given: {args}')
 
 
@@ -166,7 +168,8 @@ def doc_comment(name, nest, line_end):
 # ---------------------------------------------------------------------------------------------
 # JavaScript and TypeScript
 
-def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=True, before=None, jsx=True):
+def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=True, before=None, jsx=True,
+              top=True):
     """Contexts "NAME", "NAME Code" and the nested ones for JavaScript (host="JavaScript") or
     TypeScript. quotes are the string quotes the code may use (not the one of an attribute value
     that holds it); braces="0" leaves { } to JavaScript's own rules, for code split over several
@@ -176,6 +179,8 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
     code = f'{name} Code'
     le = end.line_end()
     nest = nested_start(tags, end)
+    # Brackets that do not see the end (an end such as "," that only counts outside them).
+    inner = nest if end.brackets else [include(tags)]
     rules = [
         rule('DetectSpaces'),
         rule('StringDetect', attribute='Comment', String='/**/'),
@@ -209,13 +214,13 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
         rules.append(rule('RegExpr', attribute='Operator', String='<<?=?'))
     rules.append(include(f'##{host}'))
     contexts = [
-        context(name, [end.top(), include(tags), include(code)], line_end=le),
+        context(name, [end.top(), include(tags), include(code)], line_end=le) if top else '',
         context(code, rules, line_end=le),
         context(f'{name} Parens', [rule('DetectChar', attribute='Normal Text', char=')',
-                                        context=f'#pop!{name} After Value')] + nest + [include(code)], line_end=le),
+                                        context=f'#pop!{name} After Value')] + inner + [include(code)], line_end=le),
         # After a closing bracket or a string "/" divides.
-        context(f'{name} After Value', [rule('DetectSpaces'),
-                                        rule('RegExpr', attribute='Operator', String='/(?![/*])=?', context='#pop')],
+        context(f'{name} After Value', [rule('RegExpr', attribute='Operator', String=r'[ \t]*+/(?![/*])=?',
+                                             context='#pop')],
                 line_end='#pop', fallthroughContext='#pop'),
         context(f'{name} Line Comment', nest + [include('##Alerts')], attribute='Comment', line_end='#pop'),
         doc_comment(name, nest, le),
@@ -225,7 +230,7 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
     ]
     if braces:
         contexts.append(context(f'{name} Braces', [rule('DetectChar', attribute='Normal Text', char='}',
-                                                        context='#pop', endRegion='Brace')] + nest + [include(code)],
+                                                        context='#pop', endRegion='Brace')] + inner + [include(code)],
                                 line_end=le))
     escape = rule('RegExpr', attribute='Escape',
                   String=r'\\(?:x[0-9A-Fa-f]{2}|u[0-9A-Fa-f]{4}|u\{[0-9A-Fa-f]+\}|[0-7]{1,3}|.)')
@@ -255,7 +260,8 @@ def fam_js(out, args):
     contexts = js_family(out, args['name'], args.get('host', 'JavaScript'), args.get('tags'), end,
                          quotes=args.get('quotes', '"\'`'), braces=args.get('braces', '1') == '1',
                          keywords=args.get('keywords', '1') == '1', before=args.get('before'),
-                         jsx=args.get('jsx', '1') == '1')
+                         jsx=args.get('jsx', '1') == '1', top=args.get('top', '1') == '1')
+    contexts = [c for c in contexts if c]
     return ending_at_empty_lines(contexts) if end.empty else contexts
 
 
@@ -635,7 +641,23 @@ def fam_element(out, args):
     ]
 
 
+# ---------------------------------------------------------------------------------------------
+# Indented blocks
+
+def fam_indented(out, args):
+    """A block of the lines indented deeper than the line that opened it (Pug, Haml, Slim). It is
+    entered by a rule of the including file whose first capture is the opening line's indentation:
+    <RegExpr String="^([ \\t]*+)//" context="NAME"/>. Empty lines do not end it. body= the context of
+    the block's text; attribute= its format."""
+    name = args['name']
+    attribute = args.get('attribute', 'Normal Text')
+    out.use(attribute)
+    return [context(name, [rule('RegExpr', String=r'^(?!%1[ \t])[\s\S]', dynamic='true', column='0',
+                                lookAhead='true', context='#pop'), include(args.get('body'))], attribute=attribute)]
+
+
 FAMILIES = {
+    'indented': fam_indented,
     'element': fam_element,
     'html': fam_html,
     'js': fam_js,
