@@ -339,11 +339,13 @@ def fam_css(out, args):
 # ---------------------------------------------------------------------------------------------
 # Ruby
 
-def ruby_family(out, name, tags, end, braces=False, before=None):
+def ruby_family(out, name, tags, end, braces=False, before=None, top=True):
     out.use('Normal Text', 'String', 'Escape', 'Substitution', 'Comment')
     code = f'{name} Code'
     le = end.line_end()
     nest = nested_start(tags, end)
+    string_nest = nest if end.strings else [include(tags)]
+    string_end = le if end.strings else '#pop'
     rules = [
         rule('DetectSpaces'),
         rule('RegExpr', attribute='Comment', String=r'#(?!\{)', context=f'{name} Comment'),
@@ -358,24 +360,25 @@ def ruby_family(out, name, tags, end, braces=False, before=None):
     rules.append(include(before))
     rules.append(include('##Ruby'))
     contexts[:0] = [
-        context(name, [end.top(), include(tags), include(code)], line_end=le),
+        context(name, [end.top(), include(tags), include(code)], line_end=le) if top else '',
         context(code, rules, line_end=le),
         context(f'{name} Comment', nest + [include('##Alerts')], attribute='Comment', line_end='#pop'),
-        context(f'{name} DQ', [rule('DetectChar', attribute='String', char='"', context='#pop')] + nest + [
+        context(f'{name} DQ', [rule('DetectChar', attribute='String', char='"', context='#pop')] + string_nest + [
             rule('Detect2Chars', attribute='Substitution', char='#', char1='{', context=f'{name} Interpolation'),
             rule('RegExpr', attribute='Escape', String=r'\\(?:[0-7]{1,3}|x[0-9A-Fa-f]{1,2}|u\{[0-9A-Fa-f ]+\}|u[0-9A-Fa-f]{4}|.)')],
-            attribute='String', line_end=le),
-        context(f'{name} SQ', [rule('DetectChar', attribute='String', char="'", context='#pop')] + nest + [
-            rule('RegExpr', attribute='Escape', String=r"\\[\\']")], attribute='String', line_end=le),
+            attribute='String', line_end=string_end),
+        context(f'{name} SQ', [rule('DetectChar', attribute='String', char="'", context='#pop')] + string_nest + [
+            rule('RegExpr', attribute='Escape', String=r"\\[\\']")], attribute='String', line_end=string_end),
         context(f'{name} Interpolation', [rule('DetectChar', attribute='Substitution', char='}', context='#pop')]
                 + nest + [include(code)], line_end=le),
     ]
-    return contexts
+    contexts = [c for c in contexts if c]
+    return ending_at_empty_lines(contexts) if end.empty else contexts
 
 
 def fam_ruby(out, args):
     return ruby_family(out, args['name'], args.get('tags'), end_from(args), braces=args.get('braces') == '1',
-                       before=args.get('before'))
+                       before=args.get('before'), top=args.get('top', '1') == '1')
 
 
 # ---------------------------------------------------------------------------------------------
