@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes markdown.xml, rest.xml and asciidoc.xml from their templates.
+"""Writes markdown.xml, rest.xml, asciidoc.xml and org.xml from their templates.
 
-Each of the three embeds code blocks (Markdown fences, reStructuredText
-code-block directives, AsciiDoc [source,LANG] blocks) in every language of
+Each of the four embeds code blocks (Markdown fences, reStructuredText
+code-block directives, AsciiDoc [source,LANG] blocks, Org #+begin_src
+blocks) in every language of
 the code-blocks/*.txt tables whose definition exists in data/syntax; the template marks with
-@FENCEHEADS@/@FENCECONTEXTS@ (and the reStructuredText and AsciiDoc
+@FENCEHEADS@/@FENCECONTEXTS@ (and the reStructuredText, AsciiDoc and Org
 equivalents) where the generated rules and contexts go. Run it again when a
 definition of the table lands, and review the references.
 
@@ -46,7 +47,9 @@ LANGUAGES = read_languages()
 
 # Contexts to include instead of a definition's first one, where that one only starts a file
 # (or, for Markdown, keeps a state across lines that an including block could not end).
-INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal"}
+INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal", "Org": "Body",
+                    # Their first context only recognises front matter and then stays in "Document".
+                    "Liquid": "Document", "Astro": "Document", "MDX": "Document"}
 
 def definition_files():
     files = {}
@@ -127,9 +130,20 @@ def asciidoc():
       </context>''')
     return {'@SOURCEHEADS@': heads, '@SOURCECONTEXTS@': contexts}
 
+def org():
+    heads, contexts = [], []
+    for name, names, cid in languages('Org'):
+        target, extra = embedding(name)
+        heads.append(f'        <RegExpr attribute="Block" String="^[ \\t]*+#\\+begin_src[ \\t]+(?:{aliases(names)})(?![^\\s])[^\\n]*$" insensitive="true" context="Src {cid}" beginRegion="Block"/>')
+        contexts.append(f'''      <context name="Src {cid}" attribute="Normal Text" lineEndContext="#stay"{extra}>
+        <RegExpr attribute="Block" String="^[ \\t]*+#\\+end_src\\b.*$" insensitive="true" context="#pop" endRegion="Block"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
+      </context>''')
+    return {'@SRCHEADS@': heads, '@SRCCONTEXTS@': contexts}
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else SYNTAX
-    for name, parts in (('markdown', markdown()), ('rest', rest()), ('asciidoc', asciidoc())):
+    for name, parts in (('markdown', markdown()), ('rest', rest()), ('asciidoc', asciidoc()), ('org', org())):
         with open(os.path.join(HERE, name + '.xml.in'), encoding='utf-8') as f:
             text = f.read()
         for marker, lines in parts.items():
