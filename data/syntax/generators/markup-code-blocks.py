@@ -49,7 +49,9 @@ LANGUAGES = read_languages()
 # (or, for Markdown, keeps a state across lines that an including block could not end).
 INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal", "Org": "Body",
                     # Their first context only recognises front matter and then stays in "Document".
-                    "Liquid": "Document", "Astro": "Document", "MDX": "Document"}
+                    "Liquid": "Document", "Astro": "Document",
+                    # MDX's own contexts include Markdown.
+                    "MDX": "Code Block"}
 
 def definition_files():
     files = {}
