@@ -63,7 +63,7 @@ NO_SPELLING = {'Normal Text', 'Comment', 'Doc Comment', 'String', 'Value', 'Temp
 
 
 class Output:
-    """The contexts a file's directives wrote, and the formats they need."""
+    """The formats the contexts of a file's directives use, in the order they were first used."""
 
     def __init__(self):
         self.formats = []
@@ -98,14 +98,13 @@ class End:
     marker, and the rule of every context nested in it, which only looks at the marker and
     leaves, so that the outermost one sees it next."""
 
-    def __init__(self, pattern=None, attribute=None, region=None, insensitive=False, line=False,
+    def __init__(self, pattern=None, attribute=None, insensitive=False, line=False,
                  lookahead_only=False, strings=True, empty=False, brackets=True):
         self.brackets = brackets  # False: brackets nested in the code do not look for the end
         self.strings = strings  # False: strings do not look for the end, they end with the line
         self.empty = empty  # an empty line ends the code
         self.pattern = pattern
         self.attribute = attribute
-        self.region = region
         self.insensitive = insensitive
         self.line = line  # the code ends at the end of the line
         self.lookahead_only = lookahead_only
@@ -116,7 +115,7 @@ class End:
         if self.lookahead_only or not self.attribute:
             return self.nested()
         return rule('RegExpr', attribute=self.attribute, String=self.pattern, context='#pop',
-                    insensitive='true' if self.insensitive else None, endRegion=self.region)
+                    insensitive='true' if self.insensitive else None)
 
     def nested(self):
         if not self.pattern:
@@ -128,11 +127,13 @@ class End:
         return '#pop' if self.line else default
 
 
-def end_from(args, default=None):
+def end_from(args):
     """The End a directive names: end="script" or "style" (the end tag), end="dq" or "sq" (the
-    quote of an attribute value), end="line", end="empty" (an empty line), or endre="REGEX" with
-    endattr, endregion, strings="0" (strings do not see the end) and empty="1"."""
-    kind = args.get('end', default)
+    quote of an attribute value), end="line", end="empty" (an empty line), or endre="REGEX" (a
+    look-ahead, or consumed with the format endattr="NAME") with line="1" (it also ends with the
+    line), strings="0" (strings do not see the end, they end with the line), brackets="0"
+    (brackets nested in the code do not see it) and empty="1" (an empty line ends it too)."""
+    kind = args.get('end')
     if kind == 'script':
         return End(r'</script\b', insensitive=True, lookahead_only=True)
     if kind == 'style':
@@ -146,7 +147,7 @@ def end_from(args, default=None):
     if kind == 'empty':
         return End(empty=True)
     if 'endre' in args:
-        return End(args['endre'], attribute=args.get('endattr'), region=args.get('endregion'),
+        return End(args['endre'], attribute=args.get('endattr'),
                    lookahead_only=args.get('endattr') is None, line=args.get('line') == '1',
                    strings=args.get('strings', '1') == '1', empty=args.get('empty') == '1',
                    brackets=args.get('brackets', '1') == '1')
