@@ -638,10 +638,11 @@ def fam_element(out, args):
     ]
     return [
         context(name, rules),
+        # A start tag does not go on over an empty line: so a stray "<" takes only its paragraph.
         context(f'{name} Tag', [
             rule('Detect2Chars', attribute='Element', char='/', char1='>', context='#pop#pop'),
             rule('DetectChar', attribute='Element', char='>', context='#pop', beginRegion='Element'),
-            include(args.get('attributes', 'Attributes'))]),
+            include(args.get('attributes', 'Attributes'))], lineEmptyContext='#pop#pop'),
     ]
 
 
