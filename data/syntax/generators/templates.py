@@ -173,8 +173,10 @@ def js_family(out, name, host, tags, end, quotes='"\'`', braces=True, keywords=T
               top=True):
     """Contexts "NAME", "NAME Code" and the nested ones for JavaScript (host="JavaScript") or
     TypeScript. quotes are the string quotes the code may use (not the one of an attribute value
-    that holds it); braces="0" leaves { } to JavaScript's own rules, for code split over several
-    template tags, where a brace of one tag closes in another."""
+    that holds it); braces=False does not nest { }, for code split over several template tags,
+    where a brace of one tag closes in another; before names a context of the file whose rules
+    come before the embedded definition's; jsx=False makes "<" an operator; top=False leaves out
+    the context "NAME" for a file that includes "NAME Code" in contexts of its own."""
     out.use('Normal Text', 'String', 'Template String', 'Escape', 'Substitution', 'Comment', 'Doc Comment',
             'Operator', 'Control Flow')
     code = f'{name} Code'
@@ -341,6 +343,8 @@ def fam_css(out, args):
 # Ruby
 
 def ruby_family(out, name, tags, end, braces=False, before=None, top=True):
+    """Contexts "NAME", "NAME Code" and the nested ones for Ruby: comments, strings with #{}
+    interpolation, and with braces=True hashes and blocks in braces, which the end then closes."""
     out.use('Normal Text', 'String', 'Escape', 'Substitution', 'Comment')
     code = f'{name} Code'
     le = end.line_end()
@@ -414,12 +418,12 @@ def c_like_family(out, name, host, tags, end, strings, comments, parens=False, b
     if line_comment:
         contexts.append(context(f'{name} Line Comment', nest + [include('##Alerts')], attribute='Comment',
                                 line_end='#pop'))
-    for kind, opener, suffix, pre, closer, escapes, line_end, attribute in strings:
+    for kind, opener, suffix, pre, close, escapes, line_end, attribute in strings:
         out.use(attribute)
         rules.append(rule(kind, attribute=attribute, context=f'{name} {suffix}', **opener))
         if not end.strings:
             line_end = '#pop'
-        contexts.append(context(f'{name} {suffix}', pre + [closer] + (nest if end.strings else [include(tags)])
+        contexts.append(context(f'{name} {suffix}', pre + [close] + (nest if end.strings else [include(tags)])
                                 + escapes, attribute=attribute, line_end=le if line_end == 'code' else line_end))
     if parens:
         rules.append(rule('DetectChar', attribute='Normal Text', char='(', context=f'{name} Parens'))
