@@ -437,21 +437,33 @@ private Q_SLOTS:
                                "<context name=\"b\" attribute=\"A\"><DetectChar char=\"{\" context=\"b\"/><DetectChar char=\"}\" context=\"#pop\"/>"
                                "<DetectChar char=\"&quot;\" context=\"s\"/></context>"
                                "<context name=\"s\" attribute=\"B\"><DetectChar char=\"&quot;\" context=\"#pop\"/></context>"));
-        // Far deeper than any real text: the stack stays bounded, one line after another ...
+        // Thousands of levels are kept exactly: closing all but one leaves the innermost block open.
         for (int i = 0; i < 3000; ++i) {
             h.line(QStringLiteral("{"));
         }
-        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1024);
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), 3001);
+        QCOMPARE(h.line(QString(2999, QLatin1Char('}')) + QLatin1Char('x')), (QStringList{QStringLiteral("0+3000:A")}));
+        QCOMPARE(h.line(QStringLiteral("}x")), QStringList{QStringLiteral("0+2:Normal")});
+
+        // Far deeper than any real text, the stack stays bounded ...
+        for (int i = 0; i < 150; ++i) {
+            h.line(QString(1000, QLatin1Char('{')));
+        }
+        const int depth = int(StateData::get(h.state)->frameCount());
+        QVERIFY2(depth > 50000 && depth <= 100000, qPrintable(QString::number(depth)));
         const State deep = h.state;
         // ... the innermost contexts still behave exactly ...
         QCOMPARE(h.line(QStringLiteral("\"x\"}")), (QStringList{QStringLiteral("0+2:B"), QStringLiteral("2+2:A")}));
-        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1022);
-        // ... and equal deep states are shared, so the known states do not grow with the text.
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), depth - 1);
+        // ... equal deep states are shared ...
         h.state = deep;
         h.line(QStringLiteral("{"));
-        QCOMPARE(StateData::get(h.state), StateData::get(deep));
-        // Closing every level comes back to the bottom context.
-        h.line(QString(3000, QLatin1Char('}')) + QLatin1Char('x'));
+        const State again = h.state;
+        h.state = deep;
+        h.line(QStringLiteral("{"));
+        QCOMPARE(StateData::get(h.state), StateData::get(again));
+        // ... and closing every level comes back to the bottom context.
+        h.line(QString(depth + 10, QLatin1Char('}')) + QLatin1Char('x'));
         QCOMPARE(int(StateData::get(h.state)->frameCount()), 1);
     }
 

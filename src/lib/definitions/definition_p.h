@@ -7,6 +7,7 @@
 #include "definitionref_p.h"
 #include "format.h"
 #include "keywordlist_p.h"
+#include "knownstates_p.h"
 #include "state.h"
 #include "worddelimiters_p.h"
 
@@ -120,7 +121,7 @@ public:
     int priority = 0;
     bool hidden = false;
 
-    QSet<State> knownStates;
+    KnownStates knownStates;
 
 private:
     void readHighlighting(QXmlStreamReader &reader, LoadScope scope);

@@ -83,11 +83,10 @@ namespace
 // retry list, kept in the rules themselves: no list to search, nothing to allocate.
 std::atomic<quint64> s_retryGeneration{0};
 
-// Every line copies, hashes and compares the whole stack of the state it changes, so an unbounded
-// stack makes deeply nested text quadratic (and the known states grow with it). Beyond this depth
-// the oldest frames above the bottom one are forgotten: the innermost contexts stay exact, only
-// closing more than this many levels at once comes back to the bottom context too early.
-constexpr std::size_t s_maxStackDepth = 1024;
+// A memory guard far beyond the nesting of any real text: past this depth the oldest half of the
+// frames above the bottom one is forgotten. The innermost contexts stay exact; only closing that
+// many levels at once comes back to the bottom context too early.
+constexpr std::size_t s_maxStackDepth = 100000;
 
 int firstNonSpacePosition(QStringView text)
 {
@@ -111,10 +110,6 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
     if (!d->m_definition.isValid() || !defData->hasContexts()) {
         applyFormat(0, lineLength, Format());
         return State();
-    }
-
-    if (defData->knownStates.size() > 65536) {
-        defData->knownStates.clear();
     }
 
     State newState = state;
@@ -143,7 +138,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         const bool popped = stateData->popFrames(contextSwitch.framesToPop());
         if (contextSwitch.target()) {
             if (stateData->frameCount() >= s_maxStackDepth) {
-                stateData->dropOldestFrame();
+                stateData->dropOldestFrames(s_maxStackDepth / 2);
             }
             stateData->pushFrame(contextSwitch.target(), std::move(captures));
             return true;
@@ -305,9 +300,5 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         }
     }
 
-    const auto known = defData->knownStates.constFind(newState);
-    if (known != defData->knownStates.constEnd()) {
-        return *known;
-    }
-    return *defData->knownStates.insert(newState);
+    return defData->knownStates.intern(newState);
 }
