@@ -296,6 +296,8 @@ private Q_SLOTS:
         QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(2));
     }
 
+    // Each guard stops with its message and leaves a usable state; the text after the position
+    // where the repeat guard gave up still comes out, in the format of the context on top.
     void guards_data()
     {
         QTest::addColumn<QByteArray>("contexts");
@@ -307,10 +309,11 @@ private Q_SLOTS:
                                                            "<context name=\"d\" attribute=\"A\"><DetectChar char=\"x\" lookAhead=\"true\" context=\"#pop\"/></context>")
                                               << QStringLiteral("bx y")
                                               << QStringLiteral("Endless state transitions, aborting highlighting of line.")
-                                              << QStringList{QStringLiteral("0+4:B")};
+                                              << QStringList{QStringLiteral("0+1:B"), QStringLiteral("1+3:A")};
         QTest::newRow("stuck at position 0") << QByteArray("<context name=\"c\" attribute=\"Normal\" fallthroughContext=\"d\"/>"
                                                           "<context name=\"d\" attribute=\"A\" fallthroughContext=\"#pop\"/>")
-                                             << QStringLiteral("xy") << QStringLiteral("Endless state transitions, aborting highlighting of line.") << QStringList();
+                                             << QStringLiteral("xy") << QStringLiteral("Endless state transitions, aborting highlighting of line.")
+                                             << QStringList{QStringLiteral("0+2:Normal")};
         QTest::newRow("line-end switches") << QByteArray("<context name=\"c\" attribute=\"Normal\" lineEndContext=\"d\"/>"
                                                         "<context name=\"d\" attribute=\"A\" lineEndContext=\"c\"/>")
                                            << QStringLiteral("x")

@@ -281,7 +281,15 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
             offset = end;
         }
 
-        if (runStart < offset) {
+        if (offset < lineLength) {
+            // The loop guard gave up here: the rest of the line still goes out, in the format of the context on top.
+            const Format *restFormat = &stateData->topContext()->format();
+            if (runStart < offset && restFormat != runFormat && restFormat->id() != runFormat->id()) {
+                applyFormat(runStart, offset - runStart, *runFormat);
+                runStart = offset;
+            }
+            applyFormat(runStart, lineLength - runStart, runStart < offset ? *runFormat : *restFormat);
+        } else if (runStart < offset) {
             applyFormat(runStart, lineLength - runStart, *runFormat);
         }
 
