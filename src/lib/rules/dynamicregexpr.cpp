@@ -22,5 +22,5 @@ RuleMatch DynamicRegExpr::tryMatch(QStringView text, int offset, const QStringLi
         m_prepared = true;
     }
     const QString pattern = substituteCaptures(m_pattern, captures, true);
-    return RegExpr::matchAt(cache.compile(pattern, m_options), text, offset);
+    return RegExpr::matchAt(cache.compile(pattern, m_options), text, offset, m_limitWarned);
 }

@@ -19,6 +19,7 @@ private:
     QString m_pattern;
     mutable QRegularExpression::PatternOptions m_options;
     mutable bool m_prepared = false;
+    mutable bool m_limitWarned = false;
 };
 }
 

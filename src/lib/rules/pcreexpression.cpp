@@ -155,6 +155,7 @@ int PcreExpression::search(QStringView subject, int offset, int &end) const
 {
     end = offset;
     m_lastResult = 0;
+    m_lastExceeded = false;
     if (!m_code) {
         return -1;
     }
@@ -168,6 +169,10 @@ int PcreExpression::search(QStringView subject, int offset, int &end) const
         // Without JIT support PCRE2 goes on interpreting; the matches are the same.
         pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE);
     }
+    pcre2_match_context_16 *context = matchContext();
+    const quint32 limit = matchLimit(subject.size() - offset);
+    pcre2_set_match_limit_16(context, limit);
+    pcre2_set_depth_limit_16(context, limit);
     // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier.
     const int rc = pcre2_match_16(m_code,
                                   reinterpret_cast<PCRE2_SPTR16>(subject.utf16()),
@@ -175,9 +180,10 @@ int PcreExpression::search(QStringView subject, int offset, int &end) const
                                   PCRE2_SIZE(offset),
                                   0,
                                   m_matchData,
-                                  matchContext());
+                                  context);
     if (rc < 0) {
-        // No match, or an error such as an exhausted JIT stack: the pattern does not match here.
+        // No match, or a search that gave up: the pattern does not match here.
+        m_lastExceeded = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT;
         return -1;
     }
     m_lastResult = rc;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <bitset>
 
 struct pcre2_real_code_16;
@@ -67,6 +68,21 @@ public:
      * Returns the start of the first match at or after @p offset, or -1; sets @p end.
      */
     int search(QStringView subject, int offset, int &end) const;
+    /// Whether the last search gave up at the match limits; it then reported no match.
+    bool lastSearchExceededLimits() const
+    {
+        return m_lastExceeded;
+    }
+    /**
+     * The backtracking steps one start position of a search may take on @p remaining characters:
+     * enough for any pattern that is linear in the text it looks at, few enough that a pattern that
+     * backtracks without end gives up within a millisecond or two on a line of ordinary length.
+     */
+    static quint32 matchLimit(qsizetype remaining)
+    {
+        return quint32(100000 + 8 * std::min<qsizetype>(remaining, 100000000));
+    }
+
     /// Groups 1 to the last one that took part in the last successful search (others as empty strings).
     QStringList lastCaptures(QStringView subject) const;
 
@@ -83,6 +99,7 @@ private:
     pcre2_real_code_16 *m_code = nullptr;
     mutable pcre2_real_match_data_16 *m_matchData = nullptr;
     mutable int m_lastResult = 0;
+    mutable bool m_lastExceeded = false;
     int m_captureCount = 0;
     // Compiling to machine code pays only for expressions that run often; it happens after this many searches.
     mutable int m_searchesBeforeJit = 32;

@@ -58,10 +58,14 @@ void RegExpr::prepare() const
     }
 }
 
-RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset)
+RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset, bool &limitWarned)
 {
     int end = offset;
     const int start = regexp.search(text, offset, end);
+    if (start < 0 && regexp.lastSearchExceededLimits() && !limitWarned) {
+        limitWarned = true;
+        qCWarning(Log) << "Regular expression gave up at the match limits, taken as no match on the rest of the line:" << regexp.pattern();
+    }
     if (start != offset) {
         // -1 when there is no match on the rest of the line; an anchored search knows nothing of the rest.
         return regexp.isAnchored() ? RuleMatch(offset) : RuleMatch(offset, start);
@@ -75,5 +79,5 @@ RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int o
 RuleMatch RegExpr::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const
 {
     prepare();
-    return matchAt(m_regexp, text, offset);
+    return matchAt(m_regexp, text, offset, m_limitWarned);
 }
