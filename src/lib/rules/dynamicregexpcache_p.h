@@ -2,6 +2,7 @@
 #define LEXORA_DYNAMICREGEXPCACHE_P_H
 
 #include "lexora_export.h"
+#include "pcrematchcontext_p.h"
 #include "pcreexpression_p.h"
 #include "worddelimiters_p.h"
 
@@ -56,6 +57,9 @@ public:
         int end = 0;
     };
     WordEnd lastWordEnd;
+
+    /// The match context of every search with the definitions of the repository.
+    PcreMatchContext matchContext;
 
 private:
     QCache<Key, PcreExpression> m_cache;

@@ -1,4 +1,5 @@
 #include "pcreexpression_p.h"
+#include "pcrematchcontext_p.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
@@ -9,32 +10,6 @@ using namespace Lexora;
 
 namespace
 {
-// Per thread: a match context with a JIT stack large enough for deeply nested patterns.
-struct MatchResources {
-    pcre2_match_context_16 *context = nullptr;
-    pcre2_jit_stack_16 *jitStack = nullptr;
-
-    MatchResources()
-    {
-        context = pcre2_match_context_create_16(nullptr);
-        jitStack = pcre2_jit_stack_create_16(32 * 1024, 1024 * 1024, nullptr);
-        if (context && jitStack) {
-            pcre2_jit_stack_assign_16(context, nullptr, jitStack);
-        }
-    }
-    ~MatchResources()
-    {
-        pcre2_jit_stack_free_16(jitStack);
-        pcre2_match_context_free_16(context);
-    }
-};
-
-pcre2_match_context_16 *matchContext()
-{
-    thread_local MatchResources resources;
-    return resources.context;
-}
-
 uint32_t compileOptions(QRegularExpression::PatternOptions options)
 {
     // Always UTF; invalid code units in a subject then never match instead of being undefined.
@@ -119,6 +94,7 @@ PcreExpression::PcreExpression(PcreExpression &&other) noexcept
     , m_lastResult(other.m_lastResult)
     , m_captureCount(other.m_captureCount)
     , m_searchesBeforeJit(other.m_searchesBeforeJit)
+    , m_jitCompiled(other.m_jitCompiled)
 {
     other.m_code = nullptr;
     other.m_matchData = nullptr;
@@ -137,6 +113,7 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
         m_lastResult = other.m_lastResult;
         m_captureCount = other.m_captureCount;
         m_searchesBeforeJit = other.m_searchesBeforeJit;
+        m_jitCompiled = other.m_jitCompiled;
         other.m_code = nullptr;
         other.m_matchData = nullptr;
     }
@@ -151,7 +128,7 @@ void PcreExpression::release()
     m_code = nullptr;
 }
 
-int PcreExpression::search(QStringView subject, int offset, int &end) const
+int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext) const
 {
     end = offset;
     m_lastResult = 0;
@@ -167,20 +144,20 @@ int PcreExpression::search(QStringView subject, int offset, int &end) const
     }
     if (m_searchesBeforeJit > 0 && --m_searchesBeforeJit == 0) {
         // Without JIT support PCRE2 goes on interpreting; the matches are the same.
-        pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE);
+        m_jitCompiled = pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE) == 0;
     }
-    pcre2_match_context_16 *context = matchContext();
-    const quint32 limit = matchLimit(subject.size() - offset);
-    pcre2_set_match_limit_16(context, limit);
-    pcre2_set_depth_limit_16(context, limit);
-    // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier.
-    const int rc = pcre2_match_16(m_code,
-                                  reinterpret_cast<PCRE2_SPTR16>(subject.utf16()),
-                                  PCRE2_SIZE(subject.size()),
-                                  PCRE2_SIZE(offset),
-                                  0,
-                                  m_matchData,
-                                  context);
+    // The limits follow the length of the line, so that they change once a line, not at every search.
+    pcre2_match_context_16 *context = matchContext.withLimit(matchLimit(subject.size()));
+    // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier. Machine code
+    // is run directly, without the checks of the interpreter's entry that it does not need.
+    const auto match = m_jitCompiled ? &pcre2_jit_match_16 : &pcre2_match_16;
+    const int rc = match(m_code,
+                         reinterpret_cast<PCRE2_SPTR16>(subject.utf16()),
+                         PCRE2_SIZE(subject.size()),
+                         PCRE2_SIZE(offset),
+                         0,
+                         m_matchData,
+                         context);
     if (rc < 0) {
         // No match, or a search that gave up: the pattern does not match here.
         m_lastExceeded = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT;

@@ -16,6 +16,8 @@ struct pcre2_real_match_data_16;
 
 namespace Lexora
 {
+class PcreMatchContext;
+
 /**
  * A regular expression compiled with PCRE2 (the engine behind QRegularExpression,
  * with the same pattern options), matched without the allocations of
@@ -67,20 +69,20 @@ public:
      * Searches @p subject from @p offset; the whole subject is visible to look-behind.
      * Returns the start of the first match at or after @p offset, or -1; sets @p end.
      */
-    int search(QStringView subject, int offset, int &end) const;
+    int search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext) const;
     /// Whether the last search gave up at the match limits; it then reported no match.
     bool lastSearchExceededLimits() const
     {
         return m_lastExceeded;
     }
     /**
-     * The backtracking steps one start position of a search may take on @p remaining characters:
+     * The backtracking steps one start position of a search may take on a line of @p length:
      * enough for any pattern that is linear in the text it looks at, few enough that a pattern that
      * backtracks without end gives up within a millisecond or two on a line of ordinary length.
      */
-    static quint32 matchLimit(qsizetype remaining)
+    static quint32 matchLimit(qsizetype length)
     {
-        return quint32(100000 + 8 * std::min<qsizetype>(remaining, 100000000));
+        return quint32(100000 + 8 * std::min<qsizetype>(length, 100000000));
     }
 
     /// Groups 1 to the last one that took part in the last successful search (others as empty strings).
@@ -103,6 +105,7 @@ private:
     int m_captureCount = 0;
     // Compiling to machine code pays only for expressions that run often; it happens after this many searches.
     mutable int m_searchesBeforeJit = 32;
+    mutable bool m_jitCompiled = false;
 };
 }
 

@@ -1,5 +1,6 @@
 #include "regexpr_p.h"
 #include "context_p.h"
+#include "dynamicregexpcache_p.h"
 #include "lexora_logging.h"
 
 using namespace Lexora;
@@ -58,10 +59,10 @@ void RegExpr::prepare() const
     }
 }
 
-RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset, bool &limitWarned)
+RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset, DynamicRegexpCache &cache, bool &limitWarned)
 {
     int end = offset;
-    const int start = regexp.search(text, offset, end);
+    const int start = regexp.search(text, offset, end, cache.matchContext);
     if (start < 0 && regexp.lastSearchExceededLimits() && !limitWarned) {
         limitWarned = true;
         qCWarning(Log) << "Regular expression gave up at the match limits, taken as no match on the rest of the line:" << regexp.pattern();
@@ -76,8 +77,8 @@ RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int o
     return RuleMatch(end, regexp.lastCaptures(text));
 }
 
-RuleMatch RegExpr::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const
+RuleMatch RegExpr::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &cache) const
 {
     prepare();
-    return matchAt(m_regexp, text, offset, m_limitWarned);
+    return matchAt(m_regexp, text, offset, cache, m_limitWarned);
 }

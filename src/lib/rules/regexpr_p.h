@@ -39,7 +39,7 @@ public:
      * up at the match limits counts as finding nothing on the rest of the line; the first time for
      * a rule (@p limitWarned false) it is logged.
      */
-    static RuleMatch matchAt(const PcreExpression &regexp, QStringView text, int offset, bool &limitWarned);
+    static RuleMatch matchAt(const PcreExpression &regexp, QStringView text, int offset, DynamicRegexpCache &cache, bool &limitWarned);
 
 private:
     QString m_pattern;
