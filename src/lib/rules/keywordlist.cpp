@@ -153,12 +153,7 @@ bool KeywordList::hasKeyword(QStringView word, Qt::CaseSensitivity cs) const
     if (cs == Qt::CaseSensitive) {
         return m_caseSensitiveTable.contains(word);
     }
-    if (!m_caseInsensitiveTable.isBuilt()) {
-        return false;
-    }
-    QVarLengthArray<char16_t, 64> folded;
-    KeywordTable::fold(word, folded);
-    return m_caseInsensitiveTable.contains(QStringView(folded.constData(), folded.size()));
+    return m_caseInsensitiveTable.containsFolded(word);
 }
 
 void KeywordList::replaceKeywords(const QStringList &keywords)
