@@ -258,7 +258,7 @@ public:
         // Plain groups at the start are part of the sequence; one with alternatives starts each of them.
         for (std::size_t k = 0; k < sequence.size(); ++k) {
             const Item &item = sequence[k];
-            if (item.kind == Item::Assertion || (item.kind == Item::Group && item.groupKind == Item::LookBehind)) {
+            if (item.kind == Item::Assertion || (item.kind == Item::Group && isLookAround(item))) {
                 continue;
             }
             if (item.kind == Item::Group && item.groupKind == Item::Plain && item.once()) {
@@ -284,7 +284,7 @@ public:
                 if (item.text == u"^" || item.text == u"\\A" || item.text == u"\\G") {
                     return QString(); // anchored: one start only
                 }
-            } else if (!(item.kind == Item::Group && item.groupKind == Item::LookBehind && item.once())) {
+            } else if (!(item.kind == Item::Group && isLookAround(item) && item.once())) {
                 break;
             }
             guard += item.source();
@@ -333,6 +333,11 @@ public:
     }
 
 private:
+    static bool isLookAround(const Item &item)
+    {
+        return item.groupKind == Item::LookBehind || item.groupKind == Item::LookAhead || item.groupKind == Item::NegativeLookAhead;
+    }
+
     static QString rest(const Sequence &sequence, std::size_t from)
     {
         QString text;
