@@ -453,7 +453,8 @@ private Q_SLOTS:
             h.line(QString(1000, QLatin1Char('{')));
         }
         const int depth = int(StateData::get(h.state)->frameCount());
-        QVERIFY2(depth > 50000 && depth <= 100000, qPrintable(QString::number(depth)));
+        // The guard keeps at most 10,000 frames, and at least the innermost half of them.
+        QVERIFY2(depth > 5000 && depth <= 10000, qPrintable(QString::number(depth)));
         const State deep = h.state;
         // ... the innermost contexts still behave exactly ...
         QCOMPARE(h.line(QStringLiteral("\"x\"}")), (QStringList{QStringLiteral("0+2:B"), QStringLiteral("2+2:A")}));

@@ -85,8 +85,9 @@ std::atomic<quint64> s_retryGeneration{0};
 
 // A memory guard far beyond the nesting of any real text: past this depth the oldest half of the
 // frames above the bottom one is forgotten. The innermost contexts stay exact; only closing that
-// many levels at once comes back to the bottom context too early.
-constexpr std::size_t s_maxStackDepth = 100000;
+// many levels at once comes back to the bottom context too early. Deeper stacks would only make
+// adversarial text slow: a hundred thousand frames no longer fit the processor's caches.
+constexpr std::size_t s_maxStackDepth = 10000;
 
 int firstNonSpacePosition(QStringView text)
 {

@@ -18,7 +18,7 @@ class LEXORA_EXPORT KnownStates
 public:
     static constexpr qsizetype maxStates = 65536;
     // A state costs little, as states share their frames: the bound only stops memory from growing without end.
-    static constexpr std::size_t maxFrames = 1 << 18;
+    static constexpr std::size_t maxFrames = 1 << 16;
 
     KnownStates();
 
