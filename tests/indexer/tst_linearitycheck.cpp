@@ -25,6 +25,8 @@ private Q_SLOTS:
         row("look-ahead across words", "[\\w-]+(?=[^;{}]*\\{)", true);
         row("lazy run across words", "(?<![^\\s,\\[{])[^\\s,\\[\\]{}#:][^,\\[\\]{}#]*?(?=[ \\t]*:)", true);
         row("minimal makes a run lazy", "\\w[^,]+(?=:)", true);
+        // A look-ahead that runs across words at every word the rule is tried at.
+        row("negative look-ahead across words", "(?<![\\w-])[a-z][\\w-]*+(?=\\s*:)(?!\\s*:[^;{}]*\\{)", true);
         // The cures, and shapes that are linear as they stand.
         row("look-behind at the run start", "(?<!\\w)[A-Za-z_]\\w*+(?=\\s*\\()", false);
         row("word boundary at the run start", "\\b\\w+(?=\\()", false);
@@ -32,6 +34,8 @@ private Q_SLOTS:
         row("end of line after a run to the end", "#.*$", false);
         row("start character outside the run", "\"[^\"]*\"", false);
         row("bounded run", "\\w[^,]{0,100}?(?=:)", false);
+        row("bounded look-ahead across words", "(?<![\\w-])[a-z][\\w-]*+(?=\\s*:)(?!\\s*:[^;{}]{0,256}\\{)", false);
+        row("look-ahead over blanks", "(?<!\\w)\\w++(?=\\s*:)", false);
         row("anchored at the line start", "^\\w+:", false);
         row("anchored at the position", "\\G\\w+:", false);
         row("needed text outside the run", "(?<![\\d_])\\d[\\d_]*#[0-9A-F]+#", false);

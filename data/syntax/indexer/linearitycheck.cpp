@@ -289,6 +289,26 @@ public:
             }
             guard += item.source();
         }
+        // A look-ahead that runs across words is paid for at every attempt, and a rule that can start
+        // at a word is attempted at every word.
+        QString wordStarts;
+        for (std::size_t j = k; j < sequence.size() && sequence[j].kind == Item::Atom; ++j) {
+            wordStarts += members(sequence[j].text);
+            if (sequence[j].min > 0) {
+                break;
+            }
+        }
+        if (std::any_of(wordStarts.begin(), wordStarts.end(), [](QChar c) {
+                return c.isLetterOrNumber() || c == u'_';
+            })) {
+            for (const Item &item : sequence) {
+                const QString found = scanAcrossWords(item);
+                if (!found.isEmpty()) {
+                    return found;
+                }
+            }
+        }
+
         if (k >= sequence.size() || sequence[k].kind != Item::Atom || sequence[k].min == 0) {
             return QString();
         }
@@ -333,6 +353,27 @@ public:
     }
 
 private:
+    QString scanAcrossWords(const Item &item) const
+    {
+        if (item.kind != Item::Group || (item.groupKind != Item::LookAhead && item.groupKind != Item::NegativeLookAhead) || item.alternatives.size() != 1) {
+            return QString();
+        }
+        for (const Item &inner : item.alternatives.front()) {
+            if (inner.kind == Item::Atom && inner.max < 0) {
+                const QString inRun = members(inner.text);
+                const bool letters = std::any_of(inRun.begin(), inRun.end(), [](QChar c) {
+                    return c.isLetter();
+                });
+                if (letters && inRun.contains(u' ')) {
+                    return QStringLiteral("the look-ahead %1 scans across words with the unbounded repeat %2 at every position the rule is tried, "
+                                          "and the rule can be tried at every word, so a long line costs its square; bound the repeat")
+                        .arg(item.source(), inner.source());
+                }
+            }
+        }
+        return QString();
+    }
+
     static bool isLookAround(const Item &item)
     {
         return item.groupKind == Item::LookBehind || item.groupKind == Item::LookAhead || item.groupKind == Item::NegativeLookAhead;
