@@ -142,7 +142,9 @@ int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchC
             return -1;
         }
     }
-    if (m_searchesBeforeJit > 0 && --m_searchesBeforeJit == 0) {
+    // A long search pays for the compilation at once.
+    if (m_searchesBeforeJit > 0 && (--m_searchesBeforeJit == 0 || subject.size() - offset > 4096)) {
+        m_searchesBeforeJit = 0;
         // Without JIT support PCRE2 goes on interpreting; the matches are the same.
         m_jitCompiled = pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE) == 0;
     }

@@ -103,7 +103,8 @@ private:
     mutable int m_lastResult = 0;
     mutable bool m_lastExceeded = false;
     int m_captureCount = 0;
-    // Compiling to machine code pays only for expressions that run often; it happens after this many searches.
+    // Compiling to machine code pays only for expressions that run often or far; it happens after this many
+    // searches, or at the first search of more than a few thousand characters.
     mutable int m_searchesBeforeJit = 32;
     mutable bool m_jitCompiled = false;
 };
