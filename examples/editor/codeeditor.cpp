@@ -44,10 +44,12 @@ bool CodeEditor::openFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return false;
     }
-    // Clear first, so that the new text is highlighted once, with the new definition.
+    const QString text = QTextStream(&file).readAll();
+    // Clear first, so that the new text is highlighted once, with the new definition; the name,
+    // a mode line or a "#!" line of the text choose it.
     clear();
-    setDefinition(m_repository->definitionForFileName(fileName));
-    setPlainText(QTextStream(&file).readAll());
+    setDefinition(m_repository->definitionForContent(fileName, text));
+    setPlainText(text);
     return true;
 }
 

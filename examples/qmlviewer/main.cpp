@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -22,7 +23,7 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Shows a file highlighted by the Lexora QML module."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to show (default: the sample file)."));
-    const QCommandLineOption syntaxOption({QStringLiteral("s"), QStringLiteral("syntax")}, QStringLiteral("Definition to start with."), QStringLiteral("name"), QStringLiteral("C++"));
+    const QCommandLineOption syntaxOption({QStringLiteral("s"), QStringLiteral("syntax")}, QStringLiteral("Definition to start with (default: chosen by the file's name and content)."), QStringLiteral("name"));
     const QCommandLineOption themeOption({QStringLiteral("t"), QStringLiteral("theme")}, QStringLiteral("Theme to start with."), QStringLiteral("name"), QStringLiteral("Galeth Light"));
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the window to this PNG file and quit."), QStringLiteral("file"));
     parser.addOptions({syntaxOption, themeOption, screenshotOption});
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
     engine.rootContext()->setContextProperty(QStringLiteral("viewerSupport"), &support);
     engine.setInitialProperties({
         {QStringLiteral("initialText"), QTextStream(&file).readAll()},
+        {QStringLiteral("initialFileName"), QFileInfo(fileName).fileName()},
         {QStringLiteral("initialDefinition"), parser.value(syntaxOption)},
         {QStringLiteral("initialTheme"), parser.value(themeOption)},
     });

@@ -13,6 +13,8 @@ ApplicationWindow {
 
     // Filled in by main.cpp.
     property string initialText
+    property string initialFileName
+    // Empty: chosen by the file's name and content.
     property string initialDefinition
     property string initialTheme
 
@@ -25,7 +27,8 @@ ApplicationWindow {
                 id: definitions
                 Layout.preferredWidth: 260
                 model: viewerSupport.userDefinitionNames(Repository.definitions)
-                Component.onCompleted: currentIndex = Math.max(0, find(window.initialDefinition))
+                Component.onCompleted: currentIndex = Math.max(0, find(window.initialDefinition
+                    || Repository.definitionForContent(window.initialFileName, window.initialText).name))
             }
             Label { text: qsTr("Theme:") }
             ComboBox {

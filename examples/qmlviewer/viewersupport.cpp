@@ -4,7 +4,8 @@ using namespace Lexora;
 
 QStringList ViewerSupport::userDefinitionNames(const QList<Definition> &definitions) const
 {
-    QStringList names;
+    // "None" first: plain text, for a file no definition claims.
+    QStringList names{QStringLiteral("None")};
     for (const auto &definition : definitions) {
         if (definition.isValid() && !definition.isHidden()) {
             names << definition.name();

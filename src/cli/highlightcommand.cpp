@@ -1,18 +1,25 @@
 #include "highlightcommand.h"
+
+#include "binarydetector.h"
+#include "fdoutput.h"
+#include "gitchanges.h"
+#include "htmlprinter.h"
+#include "inputfile.h"
+#include "listings.h"
 #include "namesuggester.h"
+#include "outputfile.h"
+#include "outputformat.h"
+#include "pager.h"
+#include "rendereroutput.h"
+#include "terminal.h"
 #include "updatecommand.h"
 
 #include <Lexora/AnsiHighlighter>
-#include <Lexora/Definition>
 #include <Lexora/HtmlHighlighter>
 #include <Lexora/Repository>
-#include <Lexora/Theme>
 #include <Lexora/lexora_version.h>
 
-#include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 #include <cerrno>
 #include <cstring>
@@ -22,66 +29,36 @@ using namespace Lexora;
 
 namespace
 {
-void printLine(std::FILE *stream, const QString &text)
+constexpr int minimumNumberWidth = 4;
+
+void printLine(const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
+    FdOutput::writeAll(STDOUT_FILENO, (text + QLatin1Char('\n')).toLocal8Bit());
 }
 
-// rxvt's COLORFGBG ("15;0") tells the terminal's background colour; without it, assume a dark terminal.
-bool terminalIsLight()
+QString shownName(const QString &name)
 {
-    const QString colorFgBg = QProcessEnvironment::systemEnvironment().value(QStringLiteral("COLORFGBG"));
-    if (colorFgBg.isEmpty()) {
-        return false;
+    return name == QLatin1String("-") ? QStringLiteral("standard input") : name;
+}
+}
+
+HighlightCommand::HighlightCommand() = default;
+HighlightCommand::~HighlightCommand() = default;
+
+void HighlightCommand::warn(const QString &message)
+{
+    const QByteArray line = (QStringLiteral("lexora: ") + message + QLatin1Char('\n')).toLocal8Bit();
+    if (m_out) {
+        m_out->message(line);
+    } else {
+        FdOutput::writeAll(STDERR_FILENO, line);
     }
-    bool ok = false;
-    const int background = colorFgBg.section(QLatin1Char(';'), -1).toInt(&ok);
-    return ok && (background == 7 || (background >= 9 && background <= 15));
 }
 
-bool terminalHasTrueColor()
+int HighlightCommand::fail(const QString &message)
 {
-    const QString colorTerm = QProcessEnvironment::systemEnvironment().value(QStringLiteral("COLORTERM"));
-    return colorTerm == QLatin1String("truecolor") || colorTerm == QLatin1String("24bit");
-}
-}
-
-int HighlightCommand::fail(const QString &message) const
-{
-    printLine(stderr, QStringLiteral("lexora: ") + message);
+    warn(message);
     return 1;
-}
-
-void HighlightCommand::listSyntaxes(const Repository &repository) const
-{
-    const auto definitions = repository.definitions();
-    int width = 0;
-    int sectionWidth = 0;
-    for (const auto &def : definitions) {
-        if (def.isValid()) {
-            width = std::max(width, int(def.name().size()));
-            sectionWidth = std::max(sectionWidth, int(def.section().size()));
-        }
-    }
-    for (const auto &def : definitions) {
-        if (!def.isValid()) {
-            continue;
-        }
-        QString line = def.name().leftJustified(width + 2) + def.section().leftJustified(sectionWidth + 2) + def.extensions().join(QLatin1Char(';'));
-        if (def.isHidden()) {
-            line += QStringLiteral(" (hidden)");
-        }
-        printLine(stdout, line);
-    }
-}
-
-void HighlightCommand::listThemes(const Repository &repository) const
-{
-    for (const auto &theme : repository.themes()) {
-        printLine(stdout, theme.name());
-    }
 }
 
 bool HighlightCommand::resolveTheme(const Repository &repository, const QString &name, Theme &theme)
@@ -129,291 +106,395 @@ bool HighlightCommand::resolveSyntax(const Repository &repository, const QString
     return false;
 }
 
-bool HighlightCommand::copyPlain(std::FILE *out, std::FILE *in, const QString &name)
+Definition HighlightCommand::definitionFor(const Repository &repository, const QString &name, QByteArrayView start) const
 {
-    Q_UNUSED(name)
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        if (std::fwrite(buffer, 1, n, out) != n) {
-            return false;
-        }
+    Q_UNUSED(start)
+    if (m_hasForcedDefinition) {
+        return m_forcedDefinition;
     }
-    return !std::ferror(in);
+    if (name == QLatin1String("-")) {
+        return Definition();
+    }
+    return repository.definitionForFileName(name);
 }
 
 int HighlightCommand::run(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Highlights source code in the terminal or as HTML."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the version."));
-    const QCommandLineOption syntaxOption({QStringLiteral("s"), QStringLiteral("syntax")},
-                                          QStringLiteral("Highlight as <name> (a definition name or alternative name, any case)."),
-                                          QStringLiteral("name"));
-    const QCommandLineOption mimeOption(QStringLiteral("mime"), QStringLiteral("Choose the definition by MIME type."), QStringLiteral("type"));
-    const QCommandLineOption formatOption({QStringLiteral("f"), QStringLiteral("format")},
-                                          QStringLiteral("Output format: ansi (24-bit), ansi256 or html. Default: ANSI in the terminal's colour depth."),
-                                          QStringLiteral("format"));
-    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Write to <file>."), QStringLiteral("file"));
-    const QCommandLineOption themeOption({QStringLiteral("t"), QStringLiteral("theme")},
-                                         QStringLiteral("Colour theme (default: Galeth Dark in the terminal, Galeth Light for HTML)."),
-                                         QStringLiteral("name"));
-    const QCommandLineOption backgroundOption(QStringLiteral("background"), QStringLiteral("Paint the theme's background in the terminal."));
-    const QCommandLineOption titleOption(QStringLiteral("title"), QStringLiteral("Title of the HTML document."), QStringLiteral("title"));
-    const QCommandLineOption colorOption(QStringLiteral("color"),
-                                         QStringLiteral("When to write colours: auto (when the output is a terminal), always or never."),
-                                         QStringLiteral("when"),
-                                         QStringLiteral("auto"));
-    const QCommandLineOption listSyntaxesOption(QStringLiteral("list-syntaxes"), QStringLiteral("List the syntax definitions."));
-    const QCommandLineOption listThemesOption(QStringLiteral("list-themes"), QStringLiteral("List the themes."));
-    const QCommandLineOption traceOption(QStringLiteral("trace"),
-                                         QStringLiteral("Show what the engine does: a comma-separated list of formats, regions, contexts, stack."),
-                                         QStringLiteral("what"));
-    const QCommandLineOption syntaxPathOption(QStringLiteral("syntax-path"),
-                                              QStringLiteral("Also search <dir>/syntax and <dir>/themes."),
-                                              QStringLiteral("dir"));
-    const QCommandLineOption updateOption(QStringLiteral("update-definitions"),
-                                          QStringLiteral("Download newer syntax definitions from the update server into the user's data folder."));
-    parser.addOptions({helpOption,
-                       versionOption,
-                       syntaxOption,
-                       mimeOption,
-                       formatOption,
-                       outputOption,
-                       themeOption,
-                       backgroundOption,
-                       titleOption,
-                       colorOption,
-                       listSyntaxesOption,
-                       listThemesOption,
-                       traceOption,
-                       syntaxPathOption,
-                       updateOption});
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to highlight; - or none reads standard input."), QStringLiteral("[file...]"));
-
-    if (!parser.parse(arguments)) {
-        printLine(stderr, QStringLiteral("lexora: ") + parser.errorText());
-        printLine(stderr, parser.helpText().trimmed());
-        return 2;
+    if (!m_commandLine.parse(arguments)) {
+        return m_commandLine.exitCode();
     }
-    if (parser.isSet(helpOption)) {
-        printLine(stdout, parser.helpText().trimmed());
+    switch (m_commandLine.action) {
+    case CommandLine::Action::Help:
+        printLine(m_commandLine.helpText());
         return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        printLine(stdout, QStringLiteral("lexora " LEXORA_VERSION_STRING));
+    case CommandLine::Action::Version:
+        printLine(QStringLiteral("lexora " LEXORA_VERSION_STRING));
         return 0;
+    default:
+        break;
     }
 
     Repository repository;
-    for (const QString &path : parser.values(syntaxPathOption)) {
-        repository.addCustomSearchPath(QFileInfo(path).absoluteFilePath());
+    for (const QString &path : std::as_const(m_commandLine.syntaxPaths)) {
+        const QFileInfo folder(path);
+        if (!folder.isDir()) {
+            warn(QStringLiteral("--syntax-path %1: no such folder").arg(path));
+        }
+        repository.addCustomSearchPath(folder.absoluteFilePath());
     }
-    if (parser.isSet(updateOption)) {
+
+    switch (m_commandLine.action) {
+    case CommandLine::Action::UpdateDefinitions:
         return UpdateCommand(repository).run();
-    }
-    if (parser.isSet(listSyntaxesOption)) {
-        listSyntaxes(repository);
+    case CommandLine::Action::ListSyntaxes:
+        Listings(repository).syntaxes(m_commandLine.verbose);
+        return 0;
+    case CommandLine::Action::ListThemes: {
+        std::optional<AnsiHighlighter::AnsiFormat> preview;
+        const bool colors = m_commandLine.color == CommandLine::When::Always
+            || (m_commandLine.color == CommandLine::When::Auto && Terminal::isTerminal(STDOUT_FILENO));
+        if (m_commandLine.verbose && colors) {
+            preview = Terminal::hasTrueColor() ? AnsiHighlighter::AnsiFormat::DirectColor : AnsiHighlighter::AnsiFormat::Palette256Color;
+        }
+        Listings(repository).themes(preview);
         return 0;
     }
-    if (parser.isSet(listThemesOption)) {
-        listThemes(repository);
-        return 0;
+    default:
+        break;
+    }
+    return highlight(repository);
+}
+
+bool HighlightCommand::chooseFormatAndTheme(const Repository &repository)
+{
+    const CommandLine &options = m_commandLine;
+    Theme named;
+    if (!options.theme.isEmpty() && !resolveTheme(repository, options.theme, named)) {
+        if (!options.themeSource.isEmpty()) {
+            m_error += QStringLiteral(" (the theme comes from %1)").arg(options.themeSource);
+        }
+        return false;
+    }
+    // The ansi16 theme is made of the sixteen palette colours, for the terminal to show in its own.
+    const bool ownColors = named.isValid() && named.name() == QLatin1String("ansi16");
+    const AnsiColors::Depth terminalDepth = ownColors ? AnsiColors::Depth::Palette16
+        : Terminal::hasTrueColor()                    ? AnsiColors::Depth::Direct
+                                                      : AnsiColors::Depth::Palette256;
+    const OutputFormat *byFileName = options.hasOutput ? OutputFormat::forFileName(options.outputPath) : nullptr;
+    if (options.format) {
+        m_format = options.format;
+    } else if (options.trace) {
+        m_format = &OutputFormat::ansi(terminalDepth);
+    } else if (byFileName) {
+        m_format = byFileName;
+    } else if (options.color == CommandLine::When::Always || (options.color == CommandLine::When::Auto && m_terminal)) {
+        m_format = &OutputFormat::ansi(terminalDepth);
+    } else {
+        m_format = &OutputFormat::plain();
+    }
+    if (options.color == CommandLine::When::Never && m_format->kind == OutputFormat::Kind::Ansi && !options.trace) {
+        m_format = &OutputFormat::plain();
     }
 
-    // What to write.
-    AnsiHighlighter::Options traceOptions;
-    if (parser.isSet(traceOption)) {
-        for (const QString &item : parser.value(traceOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString what = item.trimmed();
-            if (what == QLatin1String("formats")) {
-                traceOptions |= AnsiHighlighter::Option::TraceFormats;
-            } else if (what == QLatin1String("regions")) {
-                traceOptions |= AnsiHighlighter::Option::TraceRegions;
-            } else if (what == QLatin1String("contexts")) {
-                traceOptions |= AnsiHighlighter::Option::TraceContexts;
-            } else if (what == QLatin1String("stack") || what == QLatin1String("stacks")) {
-                traceOptions |= AnsiHighlighter::Option::TraceStackSizes;
-            } else {
-                return fail(QStringLiteral("unknown trace \"%1\": use formats, regions, contexts or stack").arg(what));
+    if (named.isValid()) {
+        m_theme = named;
+    } else if (m_format->kind == OutputFormat::Kind::Ansi && m_format->depth == AnsiColors::Depth::Palette16
+               && repository.theme(QStringLiteral("ansi16")).isValid()) {
+        m_theme = repository.theme(QStringLiteral("ansi16"));
+    } else {
+        const bool light = m_format->kind == OutputFormat::Kind::Html || Terminal::isLight();
+        m_theme = repository.defaultTheme(light ? Repository::LightTheme : Repository::DarkTheme);
+    }
+    return true;
+}
+
+// The decorations, the layout of the lines and what the text goes through on its way in.
+void HighlightCommand::prepareLayout(int inputCount)
+{
+    const CommandLine &options = m_commandLine;
+    const bool html = m_format->kind == OutputFormat::Kind::Html;
+    const bool ansi = m_format->kind == OutputFormat::Kind::Ansi;
+    DecorationStyle::Components components = options.components;
+    if (options.automaticStyle) {
+        components |= DecorationStyle::automaticComponents(m_terminal, inputCount);
+    }
+    if (options.trace) {
+        components = DecorationStyle::Component::None;
+    } else if (html) {
+        components &= DecorationStyle::Component::Numbers;
+    }
+    if (components & DecorationStyle::Component::Changes) {
+        QString reason;
+        if (!GitChanges::isAvailable(reason)) {
+            if (options.changesNamed) {
+                warn(QStringLiteral("change markers are not available: %1").arg(reason));
             }
-        }
-        if (!traceOptions) {
-            return fail(QStringLiteral("--trace needs at least one of formats, regions, contexts, stack"));
+            components &= ~DecorationStyle::Components(DecorationStyle::Component::Changes);
         }
     }
+    const Terminal::Size size = Terminal::size(STDOUT_FILENO);
+    const qint64 lastShown = options.ranges.lastLine() ? options.ranges.lastLine() + options.firstNumber - 1 : 0;
+    m_numberWidth = std::max(minimumNumberWidth, int(QByteArray::number(lastShown).size()));
+    const std::optional<AnsiColors::Depth> depth = ansi ? std::optional<AnsiColors::Depth>(m_format->depth) : std::nullopt;
+    m_decorations = std::make_unique<Decorations>(components, m_theme, depth, options.background, size.columns, m_numberWidth);
 
-    const QString colorMode = parser.value(colorOption);
-    if (colorMode != QLatin1String("auto") && colorMode != QLatin1String("always") && colorMode != QLatin1String("never")) {
-        return fail(QStringLiteral("--color takes auto, always or never, not \"%1\"").arg(colorMode));
+    m_textSettings.ranges = options.ranges;
+    m_textSettings.firstNumber = options.firstNumber;
+    LineLayout::Settings &layout = m_textSettings.layout;
+    layout.tabWidth = options.tabWidth >= 0 ? options.tabWidth : (m_terminal ? 4 : 0);
+    layout.width = m_terminal && options.wrap ? std::max(1, size.columns - m_decorations->gutterWidth()) : 0;
+    if (options.trace) {
+        // The trace draws under the columns of the line as it is.
+        layout.tabWidth = 0;
+        layout.width = 0;
     }
-    const bool toFile = parser.isSet(outputOption);
-    const QString outputPath = parser.value(outputOption);
-    const OutputFormat terminalFormat = terminalHasTrueColor() ? OutputFormat::Ansi : OutputFormat::Ansi256;
+    layout.sequences = ansi;
+    layout.toPalette16 = ansi && m_format->depth == AnsiColors::Depth::Palette16;
+    layout.depth = depth.value_or(AnsiColors::Depth::Direct);
+    m_visibleControls = (!html && (m_terminal || ansi)) || options.showAll;
+    m_checkBinary = m_terminal && !options.showAll;
+}
 
-    OutputFormat format;
-    if (parser.isSet(formatOption)) {
-        const QString value = parser.value(formatOption).toLower();
-        if (value == QLatin1String("ansi")) {
-            format = OutputFormat::Ansi;
-        } else if (value == QLatin1String("ansi256")) {
-            format = OutputFormat::Ansi256;
-        } else if (value == QLatin1String("html")) {
-            format = OutputFormat::Html;
-        } else {
-            return fail(QStringLiteral("unknown format \"%1\": use ansi, ansi256 or html").arg(parser.value(formatOption)));
-        }
-    } else if (traceOptions) {
-        format = terminalFormat;
-    } else if (toFile && (outputPath.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) || outputPath.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive))) {
-        format = OutputFormat::Html;
-    } else if (colorMode == QLatin1String("always") || (colorMode == QLatin1String("auto") && !toFile && isatty(STDOUT_FILENO))) {
-        format = terminalFormat;
-    } else {
-        format = OutputFormat::Plain;
-    }
-    if (colorMode == QLatin1String("never") && format != OutputFormat::Html && !traceOptions) {
-        format = OutputFormat::Plain;
-    }
-    if (traceOptions && format == OutputFormat::Html) {
-        return fail(QStringLiteral("--trace writes terminal output; it cannot be combined with --format html"));
+int HighlightCommand::highlight(Repository &repository)
+{
+    const CommandLine &options = m_commandLine;
+    m_repository = &repository;
+    m_terminal = !options.hasOutput && Terminal::isTerminal(STDOUT_FILENO);
+    if (!chooseFormatAndTheme(repository)) {
+        return fail(m_error);
     }
 
-    Theme theme;
-    if (parser.isSet(themeOption)) {
-        if (!resolveTheme(repository, parser.value(themeOption), theme)) {
+    m_hasForcedDefinition = !options.syntax.isEmpty() || !options.mimeType.isEmpty();
+    if (!options.syntax.isEmpty()) {
+        if (!resolveSyntax(repository, options.syntax, m_forcedDefinition)) {
             return fail(m_error);
         }
-    } else {
-        const bool light = format == OutputFormat::Html || terminalIsLight();
-        theme = repository.defaultTheme(light ? Repository::LightTheme : Repository::DarkTheme);
-    }
-
-    Definition forcedDefinition;
-    const bool hasForcedDefinition = parser.isSet(syntaxOption) || parser.isSet(mimeOption);
-    if (parser.isSet(syntaxOption)) {
-        if (!resolveSyntax(repository, parser.value(syntaxOption), forcedDefinition)) {
-            return fail(m_error);
-        }
-    } else if (parser.isSet(mimeOption)) {
-        forcedDefinition = repository.definitionForMimeType(parser.value(mimeOption));
-        if (!forcedDefinition.isValid()) {
-            return fail(QStringLiteral("no syntax definition for the MIME type \"%1\"").arg(parser.value(mimeOption)));
+    } else if (!options.mimeType.isEmpty()) {
+        m_forcedDefinition = repository.definitionForMimeType(options.mimeType);
+        if (!m_forcedDefinition.isValid()) {
+            return fail(QStringLiteral("no syntax definition for the MIME type \"%1\"").arg(options.mimeType));
         }
     }
 
-    QStringList inputs = parser.positionalArguments();
+    QStringList inputs = options.inputs;
     if (inputs.isEmpty()) {
         inputs << QStringLiteral("-");
     }
-    if (format == OutputFormat::Html && inputs.size() > 1) {
+    if (m_format->kind == OutputFormat::Kind::Html && inputs.size() > 1) {
         return fail(QStringLiteral("HTML output takes one input file at a time"));
     }
 
-    // Open every input before the output exists, so that a bad input leaves no output file behind.
-    struct Input {
-        QString name;
-        std::FILE *stream;
-    };
-    std::vector<Input> opened;
-    auto closeInputs = [&opened] {
-        for (const auto &input : opened) {
-            if (input.stream != stdin) {
-                std::fclose(input.stream);
-            }
+    prepareLayout(int(inputs.size()));
+    const Terminal::Size size = Terminal::size(STDOUT_FILENO);
+
+    // The output: the -o file, the terminal (through the pager) or standard output.
+    OutputFile outputFile;
+    std::unique_ptr<FdOutput> direct;
+    std::unique_ptr<Pager> pager;
+    if (options.hasOutput) {
+        QString error;
+        if (!outputFile.open(options.outputPath, inputs, error)) {
+            return fail(error);
         }
-    };
+        direct = std::make_unique<FdOutput>(outputFile.fd());
+        m_out = direct.get();
+    } else if (m_terminal && options.paging != CommandLine::When::Never) {
+        pager = std::make_unique<Pager>(options.paging == CommandLine::When::Always ? Pager::Mode::Always : Pager::Mode::Auto, size.rows, size.columns);
+        m_out = pager.get();
+    } else {
+        direct = std::make_unique<FdOutput>(STDOUT_FILENO);
+        m_out = direct.get();
+    }
+    m_textPrinter = std::make_unique<TextPrinter>(m_textSettings, *m_decorations, *m_out);
+
+    // One input at a time, so that any number of files can be given.
+    bool allShown = true;
     for (const QString &name : std::as_const(inputs)) {
-        if (name == QLatin1String("-")) {
-            opened.push_back({name, stdin});
-            continue;
+        if (!printFile(name)) {
+            allShown = false;
         }
-        if (QFileInfo(name).isDir()) {
-            closeInputs();
-            return fail(QStringLiteral("cannot read %1: it is a directory").arg(name));
-        }
-        std::FILE *stream = std::fopen(QFile::encodeName(name).constData(), "rb");
-        if (!stream) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            closeInputs();
-            return fail(QStringLiteral("cannot read %1: %2").arg(name, reason));
-        }
-        opened.push_back({name, stream});
-    }
-
-    std::FILE *out = stdout;
-    if (toFile) {
-        out = std::fopen(QFile::encodeName(outputPath).constData(), "wb");
-        if (!out) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            closeInputs();
-            return fail(QStringLiteral("cannot write %1: %2").arg(outputPath, reason));
+        if (m_out->error()) {
+            break;
         }
     }
+    if (pager) {
+        pager->finish();
+    } else {
+        m_out->flush();
+    }
+    const int writeError = m_out->error();
+    m_textPrinter.reset();
+    m_out = nullptr;
+    direct.reset();
+    pager.reset();
 
-    bool ok = true;
-    for (const auto &input : opened) {
-        Definition definition = hasForcedDefinition ? forcedDefinition : Definition();
-        if (!hasForcedDefinition && input.name != QLatin1String("-")) {
-            definition = repository.definitionForFileName(input.name);
+    if (options.hasOutput) {
+        QString error;
+        if (writeError) {
+            outputFile.discard();
+            return fail(QStringLiteral("cannot write %1: %2").arg(options.outputPath, QString::fromLocal8Bit(std::strerror(writeError))));
         }
+        if (!allShown) {
+            outputFile.discard();
+            return 1;
+        }
+        if (!outputFile.commit(error)) {
+            return fail(error);
+        }
+        return 0;
+    }
+    // A reader that went away early (a pager that quit, `| head`) is no failure.
+    if (writeError && writeError != EPIPE) {
+        return fail(QStringLiteral("cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(writeError))));
+    }
+    return allShown ? 0 : 1;
+}
 
-        if (format == OutputFormat::Plain) {
-            ok = copyPlain(out, input.stream, input.name) && ok;
-            continue;
-        }
-        if (!definition.isValid()) {
-            const QString shown = input.name == QLatin1String("-") ? QStringLiteral("standard input") : input.name;
-            printLine(stderr, QStringLiteral("lexora: no syntax definition for %1; printing it as plain text (choose one with --syntax)").arg(shown));
-        }
+bool HighlightCommand::printFile(const QString &name)
+{
+    const CommandLine &options = m_commandLine;
+    InputFile input(name);
+    if (!input.openInput()) {
+        warn(QStringLiteral("cannot read %1: %2").arg(shownName(name), input.errorText()));
+        return false;
+    }
+    // `lexora a >> a` would read what it writes, without end.
+    if (!options.hasOutput && input.isSameFileAs(STDOUT_FILENO)) {
+        warn(QStringLiteral("cannot read %1: it is also the output").arg(shownName(name)));
+        return false;
+    }
+    if (m_checkBinary && BinaryDetector::looksBinary(input.sample(), input.sampleIsWholeFile())) {
+        warn(QStringLiteral("%1: binary file, not shown (use --show-all)").arg(shownName(name)));
+        return false;
+    }
+    if (m_visibleControls) {
+        input.setFilter(std::make_unique<NonprintableFilter>(options.notation, options.showAll));
+    }
+    if (!options.trace) {
+        input.setLastLine(options.ranges.lastLine());
+    }
+    input.setStopCondition([this] {
+        return m_out->error() != 0;
+    });
+    if (input.isStream()) {
+        input.setIdleHandler([this] {
+            m_out->idle();
+        });
+    }
 
-        QFile device;
-        if (!device.open(input.stream, QIODevice::ReadOnly)) {
-            ok = false;
-            continue;
+    switch (m_format->kind) {
+    case OutputFormat::Kind::Plain:
+        printPlain(input);
+        break;
+    case OutputFormat::Kind::Ansi:
+        printAnsi(input, definitionFor(*m_repository, name, input.sample()));
+        break;
+    case OutputFormat::Kind::Html:
+        printHtml(input, definitionFor(*m_repository, name, input.sample()));
+        break;
+    }
+    if (!input.errorText().isEmpty()) {
+        warn(QStringLiteral("cannot read %1: %2").arg(shownName(name), input.errorText()));
+        return false;
+    }
+    return true;
+}
+
+void HighlightCommand::beginText(const InputFile &input)
+{
+    std::vector<GitChanges::Marker> markers;
+    if ((m_decorations->components() & DecorationStyle::Component::Changes) && !input.isStandardInput()) {
+        QString error;
+        markers = GitChanges::forFile(input.name(), error);
+        if (!error.isEmpty() && !m_gitErrorShown) {
+            warn(QStringLiteral("change markers are not available: %1").arg(error));
+            m_gitErrorShown = true;
         }
-        std::fflush(out);
-        if (format == OutputFormat::Html) {
-            HtmlHighlighter highlighter;
-            highlighter.setDefinition(definition);
-            highlighter.setTheme(theme);
-            highlighter.setOutputFile(out);
-            const QString title = parser.isSet(titleOption) ? parser.value(titleOption)
-                                                            : (input.name == QLatin1String("-") ? QString() : QFileInfo(input.name).fileName());
-            highlighter.highlightData(&device, title);
-        } else {
-            AnsiHighlighter highlighter;
-            highlighter.setDefinition(definition);
-            highlighter.setTheme(theme);
-            highlighter.setOutputFile(out);
-            AnsiHighlighter::Options options = traceOptions;
-            if (parser.isSet(backgroundOption)) {
-                options |= AnsiHighlighter::Option::EditorColors;
+    }
+    m_textPrinter->beginFile(shownName(input.name()), std::move(markers));
+}
+
+void HighlightCommand::printPlain(InputFile &input)
+{
+    char buffer[64 * 1024];
+    qint64 n;
+    const bool asItIs = !m_visibleControls && m_decorations->components() == DecorationStyle::Component::None && m_textSettings.ranges.isEmpty()
+        && m_textSettings.layout.tabWidth == 0;
+    if (asItIs) {
+        while ((n = input.read(buffer, sizeof buffer)) > 0) {
+            m_out->write(QByteArrayView(buffer, n));
+        }
+        return;
+    }
+    beginText(input);
+    QByteArray partial;
+    while ((n = input.read(buffer, sizeof buffer)) > 0) {
+        const char *p = buffer;
+        const char *const end = buffer + n;
+        while (p < end) {
+            const auto *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            if (!newline) {
+                partial.append(p, end - p);
+                break;
             }
-            if (!toFile && isatty(STDOUT_FILENO)) {
-                options |= AnsiHighlighter::Option::FlushEachLine;
+            if (partial.isEmpty()) {
+                m_textPrinter->line(QByteArrayView(p, newline - p));
+            } else {
+                partial.append(p, newline - p);
+                m_textPrinter->line(partial);
+                partial.clear();
             }
-            highlighter.highlightData(&device,
-                                      format == OutputFormat::Ansi256 ? AnsiHighlighter::AnsiFormat::Palette256Color : AnsiHighlighter::AnsiFormat::DirectColor,
-                                      options);
+            p = newline + 1;
         }
-        device.close();
     }
-    closeInputs();
+    if (!partial.isEmpty()) {
+        m_textPrinter->line(partial);
+    }
+    m_textPrinter->endFile();
+}
 
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        ok = false;
+void HighlightCommand::printAnsi(InputFile &input, const Definition &definition)
+{
+    const CommandLine &options = m_commandLine;
+    if (!definition.isValid()) {
+        warn(QStringLiteral("no syntax definition for %1; printing it as plain text (choose one with --syntax)").arg(shownName(input.name())));
     }
-    if (toFile && std::fclose(out) != 0) {
-        ok = false;
+    beginText(input);
+    RendererOutput rendered(*m_textPrinter);
+    AnsiHighlighter highlighter;
+    highlighter.setDefinition(definition);
+    highlighter.setTheme(m_theme);
+    highlighter.setOutputFile(rendered.file());
+    AnsiHighlighter::Options rendererOptions = options.trace;
+    if (options.background) {
+        rendererOptions |= AnsiHighlighter::Option::EditorColors;
     }
-    if (!ok) {
-        if (toFile) {
-            QFile::remove(outputPath);
-        }
-        return fail(toFile ? QStringLiteral("failed to write %1").arg(outputPath) : QStringLiteral("failed to write the output"));
+    // Input that comes slowly is shown as it comes.
+    if (input.isStream()) {
+        rendererOptions |= AnsiHighlighter::Option::FlushEachLine;
     }
-    return 0;
+    // Sixteen colours are made from the 24-bit ones, entry by entry.
+    const auto ansiFormat =
+        m_format->depth == AnsiColors::Depth::Palette256 ? AnsiHighlighter::AnsiFormat::Palette256Color : AnsiHighlighter::AnsiFormat::DirectColor;
+    highlighter.highlightData(&input, ansiFormat, rendererOptions);
+    rendered.finish();
+    m_textPrinter->endFile();
+}
+
+void HighlightCommand::printHtml(InputFile &input, const Definition &definition)
+{
+    const CommandLine &options = m_commandLine;
+    if (!definition.isValid()) {
+        warn(QStringLiteral("no syntax definition for %1; printing it as plain text (choose one with --syntax)").arg(shownName(input.name())));
+    }
+    const bool numbers = m_decorations->components() & DecorationStyle::Component::Numbers;
+    HtmlPrinter printer(options.ranges, numbers, options.firstNumber, m_numberWidth, m_theme.editorColor(Theme::LineNumbers), *m_out);
+    RendererOutput rendered(printer);
+    HtmlHighlighter highlighter;
+    highlighter.setDefinition(definition);
+    highlighter.setTheme(m_theme);
+    highlighter.setOutputFile(rendered.file());
+    const QString title = options.hasTitle ? options.title : (input.isStandardInput() ? QString() : QFileInfo(input.name()).fileName());
+    highlighter.highlightData(&input, title);
+    rendered.finish();
 }

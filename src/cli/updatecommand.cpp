@@ -4,6 +4,7 @@
 #include <Lexora/Repository>
 
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -29,21 +30,27 @@ UpdateCommand::UpdateCommand(Repository &repository)
 
 int UpdateCommand::run()
 {
+    // Every failure comes as an error message with its reason; the library's own warnings
+    // about the same events would only repeat them.
+    QLoggingCategory::setFilterRules(QStringLiteral("lexora.warning=false"));
+
     DefinitionDownloader downloader(&m_repository);
     QEventLoop loop;
-    // Every handled update list yields at least one message (an entry's or the
-    // "up-to-date" one); a run that ends without any never got its list.
-    bool gotList = false;
-    QObject::connect(&downloader, &DefinitionDownloader::informationMessage, &loop, [&gotList](const QString &message) {
-        gotList = true;
+    int failures = 0;
+    QObject::connect(&downloader, &DefinitionDownloader::informationMessage, &loop, [](const QString &message) {
         printLine(stdout, message);
+    });
+    QObject::connect(&downloader, &DefinitionDownloader::errorMessage, &loop, [&failures](const QString &message) {
+        ++failures;
+        printLine(stderr, QStringLiteral("lexora: ") + message);
     });
     QObject::connect(&downloader, &DefinitionDownloader::done, &loop, &QEventLoop::quit);
     downloader.start();
     loop.exec();
+    QLoggingCategory::setFilterRules(QString());
 
-    if (!gotList) {
-        printLine(stderr, QStringLiteral("lexora: could not fetch the list of definition updates"));
+    if (failures > 0) {
+        printLine(stderr, QStringLiteral("lexora: %1 problem(s) while updating the syntax definitions").arg(failures));
         return 1;
     }
     return 0;

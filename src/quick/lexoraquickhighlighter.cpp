@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QPalette>
 #include <QQuickTextDocument>
+#include <QTextBlock>
 #include <QTextDocument>
 
 using namespace Lexora;
@@ -70,7 +71,14 @@ void LexoraQuickHighlighter::setTextEdit(QObject *textEdit)
             document = quickDocument->textDocument();
         }
     }
+    if (QTextDocument *previous = m_highlighter->document()) {
+        disconnect(previous, &QTextDocument::contentsChange, this, nullptr);
+    }
     m_highlighter->setDocument(document);
+    if (document) {
+        connect(document, &QTextDocument::contentsChange, this, &LexoraQuickHighlighter::documentContentsChanged);
+    }
+    chooseDefinitionForContent();
     Q_EMIT textEditChanged();
 }
 
@@ -87,6 +95,17 @@ void LexoraQuickHighlighter::setDefinition(const QVariant &definition)
     } else {
         resolved = valueAs<Definition>(definition);
     }
+    // Clearing the definition hands the choice back to the file name and the text.
+    m_definitionIsExplicit = resolved.isValid();
+    if (!m_definitionIsExplicit && !m_fileName.isEmpty()) {
+        chooseDefinitionForContent();
+        return;
+    }
+    useDefinition(resolved);
+}
+
+void LexoraQuickHighlighter::useDefinition(const Definition &resolved)
+{
     if (!(m_definition != resolved)) {
         return;
     }
@@ -121,6 +140,57 @@ void LexoraQuickHighlighter::setTheme(const QVariant &theme)
     // The highlighter itself repaints only blocks it highlights anyway.
     m_highlighter->rehighlight();
     Q_EMIT themeChanged();
+}
+
+QString LexoraQuickHighlighter::fileName() const
+{
+    return m_fileName;
+}
+
+void LexoraQuickHighlighter::setFileName(const QString &fileName)
+{
+    if (m_fileName == fileName) {
+        return;
+    }
+    m_fileName = fileName;
+    chooseDefinitionForContent();
+    Q_EMIT fileNameChanged();
+}
+
+void LexoraQuickHighlighter::chooseDefinitionForContent()
+{
+    if (m_definitionIsExplicit || m_fileName.isEmpty()) {
+        return;
+    }
+    // What the lookup reads: the first 8 KB and the last five lines of the text.
+    QString content;
+    if (const QTextDocument *document = m_highlighter->document()) {
+        for (QTextBlock block = document->firstBlock(); block.isValid() && content.size() < 8192; block = block.next()) {
+            content += block.text() + QLatin1Char('\n');
+        }
+        QStringList last;
+        for (QTextBlock block = document->lastBlock(); block.isValid() && last.size() < 5; block = block.previous()) {
+            last.prepend(block.text());
+        }
+        content += last.join(QLatin1Char('\n'));
+    }
+    // Highlighting itself reports format changes as content changes; the same text decides the same.
+    if (m_definition.isValid() && content == m_chosenFrom && m_fileName == m_chosenFor) {
+        return;
+    }
+    m_chosenFrom = content;
+    m_chosenFor = m_fileName;
+    useDefinition(lookupRepository()->definitionForContent(m_fileName, content));
+}
+
+void LexoraQuickHighlighter::documentContentsChanged(int position, int removed, int added)
+{
+    Q_UNUSED(removed)
+    // Only a new text as a whole (a file loaded, "text" assigned) is looked at again, not editing.
+    const QTextDocument *document = m_highlighter->document();
+    if (position == 0 && document && added >= document->characterCount() - 1) {
+        chooseDefinitionForContent();
+    }
 }
 
 Repository *LexoraQuickHighlighter::repository() const

@@ -12,9 +12,11 @@
 #include <Lexora/Repository>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -118,6 +120,9 @@ private:
         connect(&downloader, &DefinitionDownloader::done, &context, [&events] {
             events << QStringLiteral("[done]");
         });
+        connect(&downloader, &DefinitionDownloader::errorMessage, &context, [&events](const QString &message) {
+            events << QStringLiteral("! ") + message;
+        });
         connect(&repository, &Repository::aboutToReload, &context, [&events] {
             events << QStringLiteral("[aboutToReload]");
         });
@@ -185,14 +190,14 @@ private Q_SLOTS:
         m_server.setResponse("/moved/fresh.xml", 302, QByteArray(), "Location: /files/renamed.xml\r\n");
     }
 
-    void metaObjectShowsOnlyTheTwoSignals()
+    void metaObjectShowsTheSignals()
     {
         const QMetaObject &meta = DefinitionDownloader::staticMetaObject;
         QStringList methods;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
             methods << QString::fromLatin1(meta.method(i).methodSignature()) + QLatin1Char(meta.method(i).methodType() == QMetaMethod::Signal ? 's' : '?');
         }
-        QCOMPARE(methods, (QStringList{QStringLiteral("informationMessage(QString)s"), QStringLiteral("done()s")}));
+        QCOMPARE(methods, (QStringList{QStringLiteral("informationMessage(QString)s"), QStringLiteral("done()s"), QStringLiteral("errorMessage(QString)s")}));
         QCOMPARE(meta.propertyCount(), meta.propertyOffset());
     }
 
@@ -210,6 +215,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("downloads");
+        QTest::addColumn<QStringList>("errors");
 
         const QString files = url("/files/widget.xml");
         const QString uptodate = looked("", upToDateMessage);
@@ -220,29 +226,36 @@ private Q_SLOTS:
             return looked("@info", QStringLiteral("Downloading new syntax definition for '%1'\u2026").arg(name));
         };
 
-        QTest::newRow("equal version") << updateList(entry("Widget", "3", files)) << QStringList{uptodate} << QStringList();
-        QTest::newRow("older version") << updateList(entry("Widget", "2.5", files)) << QStringList{uptodate} << QStringList();
-        QTest::newRow("version that does not parse") << updateList(entry("Widget", "three", files)) << QStringList{uptodate} << QStringList();
-        QTest::newRow("alternative name in upper case, equal") << updateList(entry("GADGET", "3.0", files)) << QStringList{uptodate} << QStringList();
+        const QStringList none;
+        QTest::newRow("equal version") << updateList(entry("Widget", "3", files)) << QStringList{uptodate} << none << none;
+        QTest::newRow("older version") << updateList(entry("Widget", "2.5", files)) << QStringList{uptodate} << none << none;
+        QTest::newRow("version that does not parse") << updateList(entry("Widget", "three", files)) << QStringList{uptodate} << none << none;
+        QTest::newRow("alternative name in upper case, equal") << updateList(entry("GADGET", "3.0", files)) << QStringList{uptodate} << none << none;
         QTest::newRow("name in lower case, newer") << updateList(entry("widget", "4", files)) << QStringList{updating(QStringLiteral("widget"), QStringLiteral("4"))}
-                                                   << QStringList{QStringLiteral("/files/widget.xml")};
+                                                   << QStringList{QStringLiteral("/files/widget.xml")} << none;
         QTest::newRow("alternative name in mixed case, newer by a fraction")
             << updateList(entry("dooHickey", "3.01", files)) << QStringList{updating(QStringLiteral("dooHickey"), QStringLiteral("3.01"))}
-            << QStringList{QStringLiteral("/files/widget.xml")};
+            << QStringList{QStringLiteral("/files/widget.xml")} << none;
         QTest::newRow("unknown definition") << updateList(entry("Brandnew", "1", url("/files/brandnew.xml")))
-                                            << QStringList{downloading(QStringLiteral("Brandnew"))} << QStringList{QStringLiteral("/files/brandnew.xml")};
+                                            << QStringList{downloading(QStringLiteral("Brandnew"))} << QStringList{QStringLiteral("/files/brandnew.xml")} << none;
         QTest::newRow("nested entries, unnamed ones skipped")
             << updateList("<Group><Section>" + entry("Brandnew", "1", url("/files/brandnew.xml")) + "</Section></Group>"
                           + "<Definition version=\"9\" url=\"" + url("/files/anonymous.xml").toUtf8() + "\"/>" + entry("", "9", url("/files/empty.xml")))
-            << QStringList{downloading(QStringLiteral("Brandnew"))} << QStringList{QStringLiteral("/files/brandnew.xml")};
+            << QStringList{downloading(QStringLiteral("Brandnew"))} << QStringList{QStringLiteral("/files/brandnew.xml")} << none;
+        // The entries before an XML error are handled; the list itself has failed.
         QTest::newRow("XML error ends the list") << updateList(entry("Brandnew", "1", url("/files/brandnew.xml")) + "&undefined;"
                                                                + entry("Other", "1", url("/files/other.xml")))
-                                                 << QStringList{downloading(QStringLiteral("Brandnew"))} << QStringList{QStringLiteral("/files/brandnew.xml")};
-        QTest::newRow("entry without a URL") << updateList("<Definition name=\"Brandnew\" version=\"1\"/>")
-                                             << QStringList{downloading(QStringLiteral("Brandnew")), uptodate} << QStringList();
+                                                 << QStringList{downloading(QStringLiteral("Brandnew"))} << QStringList{QStringLiteral("/files/brandnew.xml")}
+                                                 << QStringList{QStringLiteral("is not readable")};
+        QTest::newRow("captive portal page") << QByteArray("<html><head><title>Sign in</title></head><body>Please sign in</body></html>") << none << none
+                                             << QStringList{QStringLiteral("an HTML page")};
+        QTest::newRow("not XML at all") << QByteArray("Service unavailable\n") << none << none << QStringList{QStringLiteral("is not readable")};
+        // Nothing is announced that cannot be fetched.
+        QTest::newRow("entry without a URL") << updateList("<Definition name=\"Brandnew\" version=\"1\"/>") << none << none
+                                             << QStringList{QStringLiteral("no valid address for 'Brandnew'")};
         // A list could point at local files; only what comes over https is taken.
         QTest::newRow("file URL") << updateList(entry("Brandnew", "1", QUrl::fromLocalFile(m_localFiles.filePath(QStringLiteral("local.xml"))).toString()))
-                                  << QStringList{downloading(QStringLiteral("Brandnew")), uptodate} << QStringList();
+                                  << none << none << QStringList{QStringLiteral("only https is used")};
     }
 
     void listHandling()
@@ -250,17 +263,30 @@ private Q_SLOTS:
         QFETCH(QByteArray, list);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, downloads);
+        QFETCH(QStringList, errors);
 
         m_server.setResponse(listPath, 200, list);
+        // What each download serves: the definition its entry announces.
+        m_server.setResponse("/files/widget.xml", 200, definitionFile("Widget", QTest::currentDataTag() == QByteArray("alternative name in mixed case, newer by a fraction") ? "3.01" : "4",
+                                                                      "alternativeNames=\"Gadget;Doohickey\""));
+        m_server.setResponse("/files/brandnew.xml", 200, definitionFile("Brandnew", "1"));
         Repository repository;
         repository.addCustomSearchPath(m_customRoot.path());
-        const RecordingTranslator translator;
 
-        QStringList events = run(repository);
+        QStringList events;
+        {
+            const RecordingTranslator translator;
+            events = run(repository);
+        }
         QCOMPARE(events.count(QStringLiteral("[done]")), 1);
         QCOMPARE(events.count(QStringLiteral("[aboutToReload]")), downloads.isEmpty() ? 0 : 1);
+        const QStringList failures = events.filter(QRegularExpression(QStringLiteral("^! ")));
+        QCOMPARE(failures.size(), errors.size());
+        for (qsizetype i = 0; i < errors.size(); ++i) {
+            QVERIFY2(failures.at(i).contains(errors.at(i)), qPrintable(failures.at(i)));
+        }
         events.removeIf([](const QString &event) {
-            return event.startsWith(QLatin1Char('['));
+            return event.startsWith(QLatin1Char('[')) || event.startsWith(QLatin1String("! "));
         });
         QCOMPARE(events, messages);
         QCOMPARE(definitionRequests(), downloads);
@@ -337,8 +363,11 @@ private Q_SLOTS:
         m_server.setResponse(listPath, 404, "no such list");
         const MessageCapture messages;
         Repository repository;
-        // done() comes from inside the list handler, with no message and no reload.
-        QCOMPARE(run(repository), (QStringList{QStringLiteral("[done]"), QStringLiteral("[list handled]")}));
+        // done() comes from inside the list handler, with no progress message and no reload.
+        const QStringList events = run(repository);
+        QCOMPARE(events.size(), 3);
+        QVERIFY2(events.at(0).startsWith(QStringLiteral("! Could not fetch the list of syntax definition updates from ") + url(listPath)), qPrintable(events.at(0)));
+        QCOMPARE(events.mid(1), (QStringList{QStringLiteral("[done]"), QStringLiteral("[list handled]")}));
         QCOMPARE(messages.count(QtWarningMsg, QStringLiteral("ContentNotFoundError")), 1);
     }
 
@@ -349,7 +378,12 @@ private Q_SLOTS:
         const MessageCapture messages;
         Repository repository;
         // The failure counts as finished: one reload and one done() once both are over.
-        QCOMPARE(run(repository),
+        QStringList events = run(repository);
+        const QStringList failures = events.filter(QRegularExpression(QStringLiteral("^! ")));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().startsWith(QStringLiteral("! Could not download 'Broken' from ") + url("/files/broken.xml")), qPrintable(failures.first()));
+        events.removeAll(failures.first());
+        QCOMPARE(events,
                  (QStringList{QStringLiteral("Downloading new syntax definition for 'Broken'\u2026"),
                               QStringLiteral("Downloading new syntax definition for 'Fresh'\u2026"),
                               QStringLiteral("[list handled]"),
@@ -393,66 +427,174 @@ private Q_SLOTS:
         QCOMPARE(definitionRequests().size(), 1);
         QCOMPARE(dataLocationTree(), before);
         QCOMPARE(messages.count(QtWarningMsg, QStringLiteral("file name")), 1);
+        QCOMPARE(events.filter(QStringLiteral("is not a plain .xml file name")).size(), 1);
     }
 
-    void nonDefinitionKeepsExistingFile_data()
+    // Only the whole definition the list announced may replace a file that works.
+    void refusedDownloadKeepsExistingFile_data()
     {
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<QString>("reason");
 
-        QTest::newRow("error page") << QByteArray("<html><body>Down for maintenance</body></html>");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut short") << definitionFile("Keeper", "2").left(60);
-        QTest::newRow("too new for this library") << definitionFile("Keeper", "2").replace("veskversion=\"6.4\"", "veskversion=\"7.0\"");
-        QTest::newRow("no name") << Fixtures::definition("section=\"Test\" version=\"2\" veskversion=\"6.4\"");
+        const auto complete = int(UpdateServer::Delivery::Complete);
+        const QByteArray good = definitionFile("Keeper", "2");
+        QTest::newRow("error page") << QByteArray("<html><body>Down for maintenance</body></html>") << complete << QStringLiteral("not a syntax definition");
+        QTest::newRow("empty") << QByteArray() << complete << QStringLiteral("not a syntax definition");
+        QTest::newRow("cut in the header") << good.left(60) << complete << QStringLiteral("not a syntax definition");
+        // Without a length the closed connection makes half a file look whole.
+        QTest::newRow("cut after the header, no length") << good.left(good.indexOf("<itemDatas>")) << int(UpdateServer::Delivery::WithoutLength)
+                                                         << QStringLiteral("XML error");
+        QTest::newRow("header only, not well-formed") << QByteArray("<language name=\"Keeper\" version=\"2\" veskversion=\"6.4\">") << complete
+                                                      << QStringLiteral("not a syntax definition");
+        QTest::newRow("no contexts") << Fixtures::definition("name=\"Keeper\" version=\"2\" veskversion=\"6.4\"") << complete << QStringLiteral("no contexts");
+        QTest::newRow("too new for this library") << QByteArray(good).replace("veskversion=\"6.4\"", "veskversion=\"7.0\"") << complete
+                                                  << QStringLiteral("not a syntax definition");
+        QTest::newRow("no name") << Fixtures::definition("section=\"Test\" version=\"2\" veskversion=\"6.4\"") << complete << QStringLiteral("not a syntax definition");
+        QTest::newRow("another definition") << definitionFile("Intruder", "2") << complete << QStringLiteral("holds 'Intruder' version 2");
+        QTest::newRow("another version") << definitionFile("Keeper", "5") << complete << QStringLiteral("holds 'Keeper' version 5");
     }
 
-    void nonDefinitionKeepsExistingFile()
+    void refusedDownloadKeepsExistingFile()
     {
         QFETCH(QByteArray, body);
+        QFETCH(int, delivery);
+        QFETCH(QString, reason);
 
         const QByteArray keeper = definitionFile("Keeper", "1");
         const QString keeperPath = Fixtures::writeFile(downloadDir(), QStringLiteral("keeper.xml"), keeper);
         m_server.setResponse(listPath, 200, updateList(entry("Keeper", "2", url("/files/keeper.xml"))));
-        m_server.setResponse("/files/keeper.xml", 200, body);
-        const MessageCapture messages;
+        m_server.setResponse("/files/keeper.xml", 200, body, UpdateServer::Delivery(delivery));
         Repository repository;
 
-        QCOMPARE(run(repository).last(), QStringLiteral("[done]"));
-        QCOMPARE(messages.count(QtWarningMsg, QStringLiteral("not a syntax definition")), 1);
+        const QStringList events = run(repository);
+        QCOMPARE(events.last(), QStringLiteral("[done]"));
+        const QStringList failures = events.filter(QRegularExpression(QStringLiteral("^! ")));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains(QStringLiteral("Not using the download of 'Keeper'")) && failures.first().contains(reason), qPrintable(failures.first()));
         QCOMPARE(readFile(keeperPath), keeper);
-        // Nothing else was left behind, not even the file the body was checked in.
+        // Nothing else was left behind.
         QCOMPARE(QDir(downloadDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keeper.xml")});
         const Definition def = repository.definitionForName(QStringLiteral("Keeper"));
         QVERIFY(def.isValid());
         QCOMPARE(def.version(), 1);
     }
 
+    // The file name comes from the URL: an entry for one definition must not overwrite the file of another.
+    void fileOfAnotherDefinitionIsKept()
+    {
+        const QByteArray good = definitionFile("Good", "1");
+        const QString goodPath = Fixtures::writeFile(downloadDir(), QStringLiteral("good.xml"), good);
+        const QString notesPath = Fixtures::writeFile(downloadDir(), QStringLiteral("notes.xml"), "my own notes");
+        m_server.setResponse(listPath, 200, updateList(entry("Brand New", "1", url("/files/good.xml")) + entry("Other New", "1", url("/files/notes.xml"))));
+        m_server.setResponse("/files/good.xml", 200, definitionFile("Brand New", "1"));
+        m_server.setResponse("/files/notes.xml", 200, definitionFile("Other New", "1"));
+        Repository repository;
+
+        const QStringList failures = run(repository).filter(QRegularExpression(QStringLiteral("^! ")));
+        QCOMPARE(failures.size(), 2);
+        QVERIFY2(failures.filter(QStringLiteral("Not replacing ") + goodPath + QStringLiteral(" with 'Brand New': it holds the syntax definition 'Good'")).size() == 1,
+                 qPrintable(failures.join(QLatin1Char('\n'))));
+        QVERIFY2(failures.filter(QStringLiteral("it holds no syntax definition")).size() == 1, qPrintable(failures.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(goodPath), good);
+        QCOMPARE(readFile(notesPath), QByteArray("my own notes"));
+        QVERIFY(!repository.definitionForName(QStringLiteral("Brand New")).isValid());
+    }
+
+    // A server that stalls, trickles or never stops: every transfer ends, as a failure with its reason.
+    void hostileServer_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("silent list") << listPath << int(UpdateServer::Delivery::Silent) << QStringLiteral("no data arrived for 0.3 s");
+        QTest::newRow("endless list") << listPath << int(UpdateServer::Delivery::Endless) << QStringLiteral("larger than 16 MB");
+        QTest::newRow("silent definition") << QByteArray("/files/fresh.xml") << int(UpdateServer::Delivery::Silent) << QStringLiteral("no data arrived for 0.3 s");
+        QTest::newRow("dripping definition") << QByteArray("/files/fresh.xml") << int(UpdateServer::Delivery::Dripping) << QStringLiteral("took longer than 3 s");
+        QTest::newRow("endless definition") << QByteArray("/files/fresh.xml") << int(UpdateServer::Delivery::Endless) << QStringLiteral("larger than 8 MB");
+    }
+
+    void hostileServer()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, delivery);
+        QFETCH(QString, reason);
+
+        const QByteArray list = updateList(entry("Fresh", "1", url("/files/fresh.xml")));
+        m_server.setResponse(listPath, 200, path == listPath ? QByteArray() : list, path == listPath ? UpdateServer::Delivery(delivery) : UpdateServer::Delivery::Complete);
+        if (path != listPath) {
+            m_server.setResponse(path, 200, m_freshBody, UpdateServer::Delivery(delivery));
+        }
+        Repository repository;
+        DefinitionDownloader downloader(&repository);
+        downloader.setTransferTimeout(300);
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList events = run(repository, downloader);
+        QVERIFY2(timer.elapsed() < 15000, "a run that should end at its limits took too long");
+        QCOMPARE(events.count(QStringLiteral("[done]")), 1);
+        const QStringList failures = events.filter(QRegularExpression(QStringLiteral("^! ")));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains(reason), qPrintable(failures.first()));
+        QVERIFY(!events.contains(upToDateMessage));
+        QVERIFY(!QFile::exists(downloadDir() + QStringLiteral("/fresh.xml")));
+    }
+
+    // A data folder that cannot be written: the failure names the file and the system's reason.
+    void unwritableDataFolder()
+    {
+        // A file where the folder should be stops writing even for root, for whom permissions do not.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).mkpath(QStringLiteral("lexora"));
+        Fixtures::writeFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), QStringLiteral("lexora/syntax"), "not a folder");
+        m_server.setResponse(listPath, 200, updateList(entry("Fresh", "1", url("/files/fresh.xml"))));
+        Repository repository;
+
+        const QStringList failures = run(repository).filter(QRegularExpression(QStringLiteral("^! ")));
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().startsWith(QStringLiteral("! Could not write ") + downloadDir() + QStringLiteral("/fresh.xml: ")), qPrintable(failures.first()));
+        QVERIFY2(!failures.first().endsWith(QStringLiteral(": ")), qPrintable(failures.first()));
+    }
+
     void commandLine_data()
     {
         QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("overHttp");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("errors");
 
-        QTest::newRow("up to date") << updateList(QByteArray()) << 0 << QByteArray("All syntax definitions are up-to-date.\n");
-        // The child does not trust the test certificate, so the download fails; only the list decides the exit status.
-        QTest::newRow("failed download") << updateList(entry("Fresh", "1", url("/files/fresh.xml"))) << 0
-                                         << QByteArray("Downloading new syntax definition for 'Fresh'\xe2\x80\xa6\n");
-        QTest::newRow("list request fails") << QByteArray() << 1 << QByteArray();
+        QTest::newRow("up to date") << updateList(QByteArray()) << false << 0 << QByteArray("All syntax definitions are up-to-date.\n") << QByteArray();
+        // An http address for the list is fetched over https like the definitions: the server speaks only TLS there.
+        QTest::newRow("http list address") << updateList(QByteArray()) << true << 0 << QByteArray("All syntax definitions are up-to-date.\n") << QByteArray();
+        QTest::newRow("failed download") << updateList(entry("Fresh", "1", url("/files/missing.xml"))) << false << 1
+                                         << QByteArray("Downloading new syntax definition for 'Fresh'\xe2\x80\xa6\n")
+                                         << QByteArray("lexora: Could not download 'Fresh' from ") + url("/files/missing.xml").toUtf8();
+        QTest::newRow("list request fails") << QByteArray() << false << 1 << QByteArray()
+                                            << QByteArray("lexora: Could not fetch the list of syntax definition updates from ");
     }
 
     void commandLine()
     {
         QFETCH(QByteArray, list);
+        QFETCH(bool, overHttp);
         QFETCH(int, exitCode);
         QFETCH(QByteArray, output);
+        QFETCH(QByteArray, errors);
 
         m_server.setResponse(listPath, list.isEmpty() ? 404 : 200, list);
+        m_server.setResponse("/files/missing.xml", 404, "gone");
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        // A process of its own cannot be made to trust the certificate: it gets the list over plain HTTP.
-        environment.insert(QStringLiteral("LEXORA_UPDATE_URL"), m_server.plainOrigin() + QStringLiteral("/mirror"));
+        QString origin = m_server.origin();
+        if (overHttp) {
+            origin.replace(QStringLiteral("https:"), QStringLiteral("http:"));
+        }
+        environment.insert(QStringLiteral("LEXORA_UPDATE_URL"), origin + QStringLiteral("/mirror"));
+        // The child trusts the test server's certificate as an extra authority for updates.
+        environment.insert(QStringLiteral("LEXORA_UPDATE_CA_FILE"), m_server.certificateFile());
         for (const char *proxy : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
             environment.remove(QString::fromLatin1(proxy));
         }
@@ -463,10 +605,16 @@ private Q_SLOTS:
         // The server lives in this process: wait in the event loop, not in waitForFinished().
         lexora.start(QStringLiteral(LEXORA_BINARY_DIR "/src/cli/lexora"), {QStringLiteral("--update-definitions")});
         QVERIFY2(finished.wait(30000), qPrintable(lexora.errorString()));
-        const QByteArray errors = lexora.readAllStandardError();
+        const QByteArray standardError = lexora.readAllStandardError();
         QCOMPARE(lexora.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(lexora.exitCode() == exitCode, errors.constData());
+        QVERIFY2(lexora.exitCode() == exitCode, standardError.constData());
         QCOMPARE(lexora.readAllStandardOutput(), output);
+        if (errors.isEmpty()) {
+            QCOMPARE(standardError, QByteArray());
+        } else {
+            QVERIFY2(standardError.startsWith(errors), standardError.constData());
+            QVERIFY2(standardError.endsWith("lexora: 1 problem(s) while updating the syntax definitions\n"), standardError.constData());
+        }
         QCOMPARE(m_server.requests().value(0), QString::fromLatin1(listPath));
     }
 };

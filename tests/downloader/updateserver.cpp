@@ -4,6 +4,10 @@
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <memory>
 
 UpdateServer::UpdateServer()
 {
@@ -106,6 +110,11 @@ void UpdateServer::setResponse(const QByteArray &path, int status, const QByteAr
     setResponse(path, Response{status, body, extraHeaders});
 }
 
+void UpdateServer::setResponse(const QByteArray &path, int status, const QByteArray &body, Delivery delivery)
+{
+    setResponse(path, Response{status, body, QByteArray(), delivery});
+}
+
 void UpdateServer::setFallback(const Response &response)
 {
     m_fallback = response;
@@ -132,14 +141,62 @@ void UpdateServer::serve(QTcpSocket *socket)
     m_requests << QString::fromLatin1(target);
 
     const Response response = m_responses.value(target, m_fallback);
+    if (response.delivery == Delivery::Silent) {
+        return;
+    }
     const QByteArray reason = response.status == 200 ? "OK" : response.status == 302 ? "Found" : "Not Found";
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
     reply += "Content-Type: application/xml\r\n";
-    reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (response.delivery == Delivery::Complete) {
+        reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    }
     reply += "Connection: close\r\n";
     reply += response.extraHeaders;
     reply += "\r\n";
-    reply += response.body;
-    socket->write(reply);
-    socket->disconnectFromHost();
+    switch (response.delivery) {
+    case Delivery::Complete:
+    case Delivery::WithoutLength:
+        socket->write(reply + response.body);
+        socket->disconnectFromHost();
+        break;
+    case Delivery::Endless:
+        socket->write(reply + response.body);
+        stream(socket, QByteArray(64 * 1024, ' '), true);
+        break;
+    case Delivery::Dripping:
+        socket->write(reply);
+        stream(socket, response.body, false);
+        break;
+    case Delivery::Silent:
+        break;
+    }
+}
+
+// Endless: another chunk of filler whenever the last one has gone out. Dripping: the next byte
+// of the body every 100 ms, then the end of the connection.
+void UpdateServer::stream(QTcpSocket *socket, const QByteArray &body, bool endless)
+{
+    auto *timer = new QTimer(socket);
+    if (endless) {
+        // Only as fast as the client takes it: what TLS has encrypted and not sent counts too.
+        connect(timer, &QTimer::timeout, socket, [socket, body] {
+            const auto *tls = qobject_cast<QSslSocket *>(socket);
+            const qint64 pending = socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+            if (socket->state() == QAbstractSocket::ConnectedState && pending < 4 * body.size()) {
+                socket->write(body);
+            }
+        });
+        timer->start(1);
+        return;
+    }
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, body, sent, timer] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(100);
 }

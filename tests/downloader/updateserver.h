@@ -25,10 +25,20 @@ class UpdateServer : public QObject
     Q_OBJECT
 
 public:
+    /// How the body goes out: whole with its length, or as a hostile or broken server sends it.
+    enum class Delivery {
+        Complete,
+        WithoutLength, // no Content-Length; the connection closes after the body, so a cut body looks whole
+        Silent, // the request is read and never answered
+        Endless, // the body followed by filler for as long as the client reads
+        Dripping, // the body one byte every 100 ms
+    };
+
     struct Response {
         int status = 404;
         QByteArray body;
         QByteArray extraHeaders; // complete header lines, each ending in "\r\n"
+        Delivery delivery = Delivery::Complete;
     };
 
     UpdateServer();
@@ -48,9 +58,15 @@ public:
     {
         return m_certificate;
     }
+    /// The certificate as a PEM file, for processes that are told to trust it.
+    QString certificateFile() const
+    {
+        return m_dir.filePath(QStringLiteral("certificate.pem"));
+    }
 
     void setResponse(const QByteArray &path, const Response &response);
     void setResponse(const QByteArray &path, int status, const QByteArray &body, const QByteArray &extraHeaders = QByteArray());
+    void setResponse(const QByteArray &path, int status, const QByteArray &body, Delivery delivery);
     /// What paths not in the table get; a 404 by default.
     void setFallback(const Response &response);
     /// Forgets the table, the fallback and the recorded requests.
@@ -65,6 +81,7 @@ public:
 private:
     void accept(QTcpServer *server);
     void serve(QTcpSocket *socket);
+    void stream(QTcpSocket *socket, const QByteArray &body, bool endless);
 
     QTemporaryDir m_dir;
     QSslServer m_server;

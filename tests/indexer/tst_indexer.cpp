@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFile extra(dir.filePath(QStringLiteral("b.xml")));
         QVERIFY(extra.open(QIODevice::WriteOnly));
         extra.write("<language name=\"Bé\" section=\"Sectión\" version=\"2.9\" priority=\"-5\" hidden=\"true\" veskversion=\"6.4\" extensions=\"*.b;*.bb\" "
-                    "mimetype=\"text/x-b\" alternativeNames=\"bee\" author=\"A\" license=\"MIT\" style=\"s\" indenter=\"i\"><highlighting><contexts>"
+                    "mimetype=\"text/x-b\" alternativeNames=\"bee\" author=\"A\" license=\"MIT\" style=\"s\" indenter=\"i\" interpreters=\"bee;b\"><highlighting><contexts>"
                     "<context name=\"c\" attribute=\"N\"/></contexts><itemDatas><itemData name=\"N\"/></itemDatas></highlighting></language>");
         extra.close();
         const QString index = dir.filePath(QStringLiteral("index.vesksyntax"));
@@ -124,8 +124,10 @@ private Q_SLOTS:
         while (reader.hasNext()) {
             QVERIFY(reader.isString());
             fileKeys << readString(reader);
+            // Only a definition that claims interpreters carries the fifteenth key.
+            const bool claimsInterpreters = fileKeys.constLast() == QLatin1String("b.xml");
             QVERIFY(reader.isMap() && reader.isLengthKnown());
-            QCOMPARE(reader.length(), quint64(14));
+            QCOMPARE(reader.length(), quint64(claimsInterpreters ? 15 : 14));
             reader.enterContainer();
             QStringList keys;
             while (reader.hasNext()) {
@@ -150,14 +152,17 @@ private Q_SLOTS:
                     reader.next();
                 } else {
                     QVERIFY(reader.isString());
-                    readString(reader);
+                    const QString value = readString(reader);
+                    if (key == QLatin1String("interpreters")) {
+                        QCOMPARE(value, QStringLiteral("bee;b"));
+                    }
                 }
             }
             reader.leaveContainer();
             QStringList sorted = keys;
             sorted.sort();
             QCOMPARE(keys, sorted);
-            QCOMPARE(keys.size(), 14);
+            QCOMPARE(keys.contains(QLatin1String("interpreters")), claimsInterpreters);
         }
         reader.leaveContainer();
         QCOMPARE(fileKeys, (QStringList{QStringLiteral("b.xml"), QStringLiteral("clean.xml")}));

@@ -165,6 +165,7 @@ private Q_SLOTS:
         QTest::newRow("definition by name") << QByteArray("Repository.definitionForName(\"DocFold\").name") << QStringLiteral("DocFold");
         QTest::newRow("default theme") << QByteArray("Repository.defaultTheme(Repository.DarkTheme).name") << QStringLiteral("Galeth Dark");
         QTest::newRow("list of themes") << QByteArray("Repository.themes.some(t => t.name === \"DocNight\")") << QStringLiteral("true");
+        QTest::newRow("definition by content") << QByteArray("Repository.definitionForContent(\"\", \"#!/usr/bin/env python3\").name") << QStringLiteral("Python");
         QTest::newRow("list of definitions") << QByteArray("Repository.definitions.some(d => d.name === \"DocStyles\")") << QStringLiteral("true");
     }
 
@@ -175,6 +176,35 @@ private Q_SLOTS:
         auto object = create(m_engine, "import QtQml\nimport lexora\nQtObject { property var value: " + expression + " }");
         QVERIFY(object);
         QCOMPARE(object->property("value").toString(), value);
+    }
+
+    // Without a definition of its own the element chooses by the file name and the text, and
+    // again when the whole text is replaced; a definition set by the application wins.
+    void definitionFromFileNameAndText()
+    {
+        auto object = scene("fileName: \"script\"");
+        QVERIFY(object);
+        QObject *highlighter = highlighterOf(object);
+        QObject *edit = object->property("edit").value<QObject *>();
+        QCOMPARE(highlighter->property("definition").value<Definition>().name(), QStringLiteral("None"));
+
+        edit->setProperty("text", QStringLiteral("#!/usr/bin/env python3\nimport os\n"));
+        QCOMPARE(highlighter->property("definition").value<Definition>().name(), QStringLiteral("Python"));
+        // Typing does not change the choice.
+        QTextCursor(documentOf(edit)).insertText(QStringLiteral("#!/bin/sh\n"));
+        QCOMPARE(highlighter->property("definition").value<Definition>().name(), QStringLiteral("Python"));
+
+        highlighter->setProperty("fileName", QStringLiteral("main.cpp"));
+        QCOMPARE(highlighter->property("definition").value<Definition>().name(), QStringLiteral("C++"));
+
+        highlighter->setProperty("definition", QStringLiteral("DocFold"));
+        highlighter->setProperty("fileName", QStringLiteral("other.py"));
+        edit->setProperty("text", QStringLiteral("#!/bin/sh\n"));
+        QCOMPARE(highlighter->property("definition").value<Definition>().name(), QStringLiteral("DocFold"));
+
+        // Clearing it hands the choice back.
+        highlighter->setProperty("definition", QString());
+        QCOMPARE(highlighter->property("definition").value<Definition>().name(), QStringLiteral("Python"));
     }
 
     void sameDefinitionNameTwice()

@@ -9,6 +9,7 @@ Item {
     property string section: Repository.definitionForFileName("main.cpp").translatedSection
     property string themeName: Repository.defaultTheme(Repository.DarkTheme).translatedName
     property string named: Repository.theme("Galeth Light").name
+    property string detected: Repository.definitionForContent("script", "#!/bin/sh").name
 
     TextEdit {
         id: edit
@@ -19,6 +20,8 @@ Item {
         definition: "C++"
         theme: Repository.LightTheme
         repository: Repository
+        fileName: "main.cpp"
+        onFileNameChanged: console.log(fileName)
         onTextEditChanged: console.log(textEdit)
         onDefinitionChanged: console.log(definition)
         onThemeChanged: console.log(theme)

@@ -156,8 +156,15 @@ private Q_SLOTS:
         Fixtures::writeFile(dir.path(), QStringLiteral("syntax/good.XML"), Fixtures::definition("name=\"Good\" veskversion=\"6.4\" extensions=\"*.g\""));
         Fixtures::writeFile(dir.path(), QStringLiteral("syntax/ignored.txt"), Fixtures::definition("name=\"Ignored\" veskversion=\"6.4\""));
         Fixtures::writeFile(dir.path(), QStringLiteral("syntax/.hidden.xml"), Fixtures::definition("name=\"Hidden\" veskversion=\"6.4\""));
+        Fixtures::writeFile(dir.path(), QStringLiteral("themes/empty.theme"), "");
+        const MessageCapture messages;
         Repository repository;
         repository.addCustomSearchPath(dir.path());
+        // Of the definition files that are left out, only the empty one is worth a word, once; an empty
+        // theme file has the parse warning of every theme file without metadata.
+        QCOMPARE(messages.warnings(),
+                 (QStringList{QStringLiteral("Skipping empty definition file ") + dir.path() + QStringLiteral("/syntax/empty.xml"),
+                              QStringLiteral("Failed to parse theme file \"") + dir.path() + QStringLiteral("/themes/empty.theme\" : no metadata object found")}));
         repository.addCustomSearchPath(dir.path() + QStringLiteral("/does-not-exist"));
         QVERIFY(repository.definitionForName(QStringLiteral("Good")).isValid());
         // A truncated start tag is an XML error before the attributes are complete.
@@ -323,6 +330,7 @@ private Q_SLOTS:
             QStringLiteral("theme(QString)"),
             QStringLiteral("defaultTheme(Lexora::Repository::DefaultTheme)"),
             QStringLiteral("defaultTheme()"),
+            QStringLiteral("definitionForContent(QString,QString)"),
         };
         QStringList actual;
         for (int i = offset; i < mo->methodCount(); ++i) {

@@ -105,6 +105,18 @@ private Q_SLOTS:
         }
     }
 
+    // The metadata object ends at its closing brace, not at a brace inside a string.
+    void bracesAndQuotesInTheName()
+    {
+        MessageCapture messages;
+        Repository repository;
+        const QString name = QStringLiteral("T {\"}\"}");
+        const Theme theme = loadTheme(repository, themeFile("{\"name\": \"T {\\\"}\\\"}\", \"revision\": 4}"), name);
+        QVERIFY(theme.isValid());
+        QCOMPARE(ThemeData::get(theme)->revision(), 4);
+        QVERIFY(messages.warnings().isEmpty());
+    }
+
     void colors_data()
     {
         QTest::addColumn<QByteArray>("value");

@@ -131,6 +131,7 @@ void DefinitionChecker::readFile(File &file, const QString &content)
                 e.extensions = attrs.value(QLatin1String("extensions")).toString();
                 e.hidden = xmlBoolean(attrs.value(QLatin1String("hidden")));
                 e.indenter = attrs.value(QLatin1String("indenter")).toString();
+                e.interpreters = attrs.value(QLatin1String("interpreters")).toString();
                 e.license = attrs.value(QLatin1String("license")).toString();
                 e.mimetype = attrs.value(QLatin1String("mimetype")).toString();
                 e.style = attrs.value(QLatin1String("style")).toString();

@@ -15,7 +15,9 @@ QByteArray IndexWriter::toCbor() const
     for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it) {
         const IndexEntry &e = it.value();
         writer.append(it.key());
-        writer.startMap(14);
+        // "interpreters" only where a definition claims some, so other entries stay as they were.
+        const bool hasInterpreters = !e.interpreters.isEmpty();
+        writer.startMap(hasInterpreters ? 15 : 14);
         // Keys in ascending order.
         writer.append(QLatin1String("alternativeNames"));
         writer.append(e.alternativeNames);
@@ -27,6 +29,10 @@ QByteArray IndexWriter::toCbor() const
         writer.append(e.hidden);
         writer.append(QLatin1String("indenter"));
         writer.append(e.indenter);
+        if (hasInterpreters) {
+            writer.append(QLatin1String("interpreters"));
+            writer.append(e.interpreters);
+        }
         writer.append(QLatin1String("license"));
         writer.append(e.license);
         writer.append(QLatin1String("mimetype"));

@@ -12,6 +12,7 @@ struct IndexEntry {
     QString extensions;
     bool hidden = false;
     QString indenter;
+    QString interpreters;
     QString license;
     QString mimetype;
     QString name;
@@ -23,8 +24,8 @@ struct IndexEntry {
 
 /**
  * Writes the syntax index: a CBOR map from file name to a map of 14 metadata
- * keys, keys ascending at both levels, definite lengths, the two UTF-8 copies
- * as byte strings.
+ * keys (15 for a definition that claims interpreters), keys ascending at both
+ * levels, definite lengths, the two UTF-8 copies as byte strings.
  */
 class IndexWriter
 {

@@ -116,6 +116,11 @@ QList<QString> Definition::extensions() const
     return d->extensions;
 }
 
+QStringList Definition::interpreters() const
+{
+    return d->interpreters;
+}
+
 int Definition::version() const
 {
     return d->version;
@@ -283,8 +288,12 @@ bool DefinitionData::readHeaderFromFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
+    return readHeader(&file);
+}
 
-    QXmlStreamReader reader(&file);
+bool DefinitionData::readHeader(QIODevice *device)
+{
+    QXmlStreamReader reader(device);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"language") {
             break;
@@ -316,6 +325,7 @@ bool DefinitionData::readHeaderFromFile(const QString &path)
     license = attrs.value(QLatin1String("license")).toString();
     extensions += splitList(attrs.value(QLatin1String("extensions")));
     mimeTypes += splitList(attrs.value(QLatin1String("mimetype")));
+    interpreters += splitList(attrs.value(QLatin1String("interpreters")));
     if (attrs.hasAttribute(QLatin1String("casesensitive"))) {
         caseSensitivity = xmlBoolean(attrs.value(QLatin1String("casesensitive"))) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     }
@@ -340,6 +350,7 @@ bool DefinitionData::readHeaderFromIndexEntry(const QString &path, const QCborMa
     alternativeNames = splitList(text(QLatin1StringView("alternativeNames")));
     extensions = splitList(text(QLatin1StringView("extensions")));
     mimeTypes = splitList(text(QLatin1StringView("mimetype")));
+    interpreters = splitList(text(QLatin1StringView("interpreters")));
     return true;
 }
 
@@ -709,6 +720,7 @@ void DefinitionData::unload()
     license.clear();
     mimeTypes.clear();
     extensions.clear();
+    interpreters.clear();
     hidden = false;
     caseSensitivity = Qt::CaseSensitive;
     version = 0;

@@ -69,6 +69,8 @@ public:
     QString translatedSection() const;
     QList<QString> mimeTypes() const;
     QList<QString> extensions() const;
+    /// The programs a "#!" line names for this language (base names without version suffixes).
+    QStringList interpreters() const;
     int version() const;
     int priority() const;
     bool isHidden() const;

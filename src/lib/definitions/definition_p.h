@@ -21,6 +21,7 @@
 
 QT_BEGIN_NAMESPACE
 class QCborMap;
+class QIODevice;
 class QXmlStreamReader;
 QT_END_NAMESPACE
 
@@ -53,6 +54,8 @@ public:
     Definition definition();
 
     bool readHeaderFromFile(const QString &path);
+    /// The header as readHeaderFromFile() reads it, from an open device; filePath is left as it is.
+    bool readHeader(QIODevice *device);
     bool readHeaderFromIndexEntry(const QString &path, const QCborMap &entry);
 
     bool ensureLoaded(LoadScope scope = LoadScope::Everything);
@@ -127,6 +130,7 @@ public:
     QString license;
     QStringList mimeTypes;
     QStringList extensions;
+    QStringList interpreters;
     Qt::CaseSensitivity caseSensitivity = Qt::CaseSensitive;
     int version = 0;
     int priority = 0;

@@ -3,18 +3,30 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Lexora
 {
 /**
- * Whether @p content reads as a syntax definition: the definition header reader
- * accepts it (a "language" element that passes the version gate) and it names
- * a definition.
- *
- * The header reader works on files, so the content goes through a temporary,
- * hidden file in @p scratchDirectory that is removed before this returns.
+ * What a downloaded file holds, checked in memory before anything is written: the
+ * whole document must be well-formed XML with a "language" element that the header
+ * reader accepts (version gate included), a name, and at least one context.
  */
-bool isDefinitionFile(const QByteArray &content, const QString &scratchDirectory);
+struct DefinitionFileCheck {
+    /// Checks @p content; @p origin names it in the version gate's warning.
+    static DefinitionFileCheck check(const QByteArray &content, const QString &origin);
+
+    /// Whether the definition is the one an update list entry announced: its name or one of
+    /// its alternative names is the entry's name (in any case) and its version is the one offered.
+    bool isAnnounced(const QString &entryName, const QString &entryVersion) const;
+
+    bool isDefinition = false;
+    /// Why it is not a definition, for a message.
+    QString problem;
+    QString name;
+    QStringList alternativeNames;
+    QString versionText;
+};
 }
 
 #endif

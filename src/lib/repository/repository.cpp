@@ -1,5 +1,6 @@
 #include "repository.h"
 #include "definition_p.h"
+#include "lexora_logging.h"
 #include "repository_p.h"
 #include "themedata_p.h"
 #include "wildcardmatcher.h"
@@ -28,6 +29,19 @@ void initResourceBundles()
     // Registering a bundle again changes nothing; this matters only when load-time initialisation did not run.
     qInitResources_lexora_syntax();
     qInitResources_lexora_themes();
+}
+
+// A file in a search root that cannot be read at all, or an empty definition file, is named once
+// per discovery; other files that are no definition are left out silently as before (a theme file
+// that does not parse has its own warning).
+void warnIfUnusable(const QString &kind, const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(Log).noquote() << "Skipping unreadable" << kind << "file" << filePath << ":" << file.errorString();
+    } else if (file.size() == 0 && kind == QLatin1String("definition")) {
+        qCWarning(Log).noquote() << "Skipping empty" << kind << "file" << filePath;
+    }
 }
 
 QStringList dataLocations(const QString &subfolder)
@@ -110,6 +124,8 @@ void RepositoryData::scanDefinitionFolder(Repository *repository, const QString 
         defData->repository = repository;
         if (defData->readHeaderFromFile(filePath)) {
             registerDefinition(def);
+        } else {
+            warnIfUnusable(QStringLiteral("definition"), filePath);
         }
     }
 }
@@ -146,6 +162,8 @@ void RepositoryData::scanThemeFolder(const QString &path)
         auto themeData = std::make_unique<ThemeData>();
         if (themeData->loadMetadata(filePath)) {
             registerTheme(ThemeData::fromData(themeData.release()));
+        } else {
+            warnIfUnusable(QStringLiteral("theme"), filePath);
         }
     }
 }
@@ -246,6 +264,13 @@ auto mimeTypeMatcher(const QString &mimeType)
         return DefinitionData::get(def)->mimeTypes.contains(mimeType);
     };
 }
+}
+
+Definition RepositoryData::definitionForInterpreter(const QString &program) const
+{
+    return bestDefinition(definitionsByName, [&program](const Definition &def) {
+        return DefinitionData::get(def)->interpreters.contains(program);
+    });
 }
 
 Definition Repository::definitionForFileName(const QString &fileName) const

@@ -59,6 +59,20 @@ public:
     /// The theme of exactly this name, or an invalid theme.
     Q_INVOKABLE Lexora::Theme theme(const QString &themeName) const;
     Q_INVOKABLE Lexora::Theme defaultTheme(Lexora::Repository::DefaultTheme t = LightTheme) const;
+    /**
+     * The definition for a file, decided by its name and its content, in this order:
+     * an editor mode line (vim's "vim: set ft=python :", Emacs's "-*- mode: python -*-")
+     * in the first or last five lines; the file name, as definitionForFileName() decides;
+     * the program a "#!" line names, through the definitions' interpreters(); a fixed
+     * opening of a few formats (an XML declaration, an HTML doctype, "<?php", YAML,
+     * a JSON value, a patch, a mail message, a LaTeX document, a systemd unit).
+     *
+     * @p fileName may be empty, as for standard input. @p content is the text or its
+     * start; at most the first 8 KB and the last five lines of it are read. A caller
+     * with a large file may pass its first 8 KB, a line break and its last lines.
+     * Invalid when nothing decides.
+     */
+    Q_INVOKABLE Lexora::Definition definitionForContent(const QString &fileName, const QString &content) const;
     /// A theme whose background (and preferably selection) matches the palette, else a default by lightness.
     Theme themeForPalette(const QPalette &palette) const;
 

@@ -27,6 +27,9 @@ public:
     void registerDefinition(const Definition &definition);
     void registerTheme(const Theme &theme);
 
+    /// The definition that claims the program of a "#!" line, by the same priority rule as the file-name lookup.
+    Definition definitionForInterpreter(const QString &program) const;
+
     int nextFormatId();
     int foldingRegionId(const QString &definitionName, const QString &regionName);
 

@@ -118,6 +118,31 @@ ThemeData *ThemeData::defaultData()
     return s_defaultThemeData()->data.data();
 }
 
+namespace
+{
+// The "}" that closes the flat object starting at @p begin: the first one outside a JSON string
+// (a "}" inside a name is text), or -1.
+qsizetype flatObjectEnd(const QByteArray &content, qsizetype begin)
+{
+    bool inString = false;
+    for (qsizetype i = begin; i < content.size(); ++i) {
+        const char c = content.at(i);
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '}') {
+            return i;
+        }
+    }
+    return -1;
+}
+}
+
 bool ThemeData::loadMetadata(const QString &filePath)
 {
     m_completelyLoaded = true;
@@ -131,7 +156,7 @@ bool ThemeData::loadMetadata(const QString &filePath)
     // Registration cuts the flat metadata object out of the file instead of parsing all of it.
     const auto keyPos = content.indexOf("\"metadata\"");
     const auto begin = keyPos < 0 ? -1 : content.indexOf('{', keyPos);
-    const auto end = keyPos < 0 ? -1 : content.indexOf('}', keyPos);
+    const auto end = begin < 0 ? -1 : flatObjectEnd(content, begin);
     if (keyPos < 0 || begin < 0 || end < 0 || end < begin) {
         warnParseFailure(filePath, "no metadata object found");
         return false;
