@@ -89,6 +89,15 @@ std::atomic<quint64> s_retryGeneration{0};
 // adversarial text slow: a hundred thousand frames no longer fit the processor's caches.
 constexpr std::size_t s_maxStackDepth = 10000;
 
+bool isAscii(QStringView text)
+{
+    char16_t any = 0;
+    for (const QChar c : text) {
+        any |= c.unicode();
+    }
+    return any < 128;
+}
+
 int firstNonSpacePosition(QStringView text)
 {
     const int size = int(text.size());
@@ -168,6 +177,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
     } else {
         DynamicRegexpCache &cache = RepositoryData::get(defData->repository)->dynamicRegexpCache;
         cache.lastWordEnd = DynamicRegexpCache::WordEnd();
+        cache.asciiLine = isAscii(text) ? text : QStringView();
         quint64 retryGeneration = ++s_retryGeneration;
         QStringList retryCaptures;
         int firstNonSpace = -1;
@@ -281,6 +291,9 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
             }
             offset = end;
         }
+
+        // Searches outside this loop know nothing of the line.
+        cache.asciiLine = QStringView();
 
         if (offset < lineLength) {
             // The loop guard gave up here: the rest of the line still goes out, in the format of the context on top.

@@ -58,6 +58,9 @@ public:
     };
     WordEnd lastWordEnd;
 
+    /// The line being highlighted when it holds ASCII characters only (set by the line loop), else empty.
+    QStringView asciiLine;
+
     /// The match context of every search with the definitions of the repository.
     PcreMatchContext matchContext;
 

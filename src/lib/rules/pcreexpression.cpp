@@ -6,6 +6,8 @@
 
 #include <QChar>
 
+#include <utility>
+
 using namespace Lexora;
 
 namespace
@@ -55,19 +57,23 @@ void allowBothCases(std::bitset<128> &ascii, bool &nonAscii, char16_t unit)
 }
 }
 
+namespace
+{
+pcre2_code_16 *compile(const QString &pattern, uint32_t options, int *errorCode)
+{
+    PCRE2_SIZE errorOffset = 0;
+    return pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()), PCRE2_SIZE(pattern.size()), options, errorCode, &errorOffset, nullptr);
+}
+}
+
 PcreExpression::PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options, bool anchored)
     : m_pattern(pattern)
     , m_options(options)
     , m_anchored(anchored)
 {
     int errorCode = 0;
-    PCRE2_SIZE errorOffset = 0;
-    m_code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()),
-                              PCRE2_SIZE(pattern.size()),
-                              compileOptions(options) | (anchored ? PCRE2_ANCHORED : 0),
-                              &errorCode,
-                              &errorOffset,
-                              nullptr);
+    m_main.code = compile(pattern, compileOptions(options) | (anchored ? PCRE2_ANCHORED : 0), &errorCode);
+    m_code = m_main.code;
     if (!m_code) {
         PCRE2_UCHAR16 buffer[256];
         const int length = pcre2_get_error_message_16(errorCode, buffer, sizeof buffer / sizeof buffer[0]);
@@ -85,19 +91,8 @@ PcreExpression::~PcreExpression()
 }
 
 PcreExpression::PcreExpression(PcreExpression &&other) noexcept
-    : m_pattern(std::move(other.m_pattern))
-    , m_options(other.m_options)
-    , m_anchored(other.m_anchored)
-    , m_error(std::move(other.m_error))
-    , m_code(other.m_code)
-    , m_matchData(other.m_matchData)
-    , m_lastResult(other.m_lastResult)
-    , m_captureCount(other.m_captureCount)
-    , m_searchesBeforeJit(other.m_searchesBeforeJit)
-    , m_jitCompiled(other.m_jitCompiled)
 {
-    other.m_code = nullptr;
-    other.m_matchData = nullptr;
+    *this = std::move(other);
 }
 
 PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
@@ -108,14 +103,13 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
         m_options = other.m_options;
         m_anchored = other.m_anchored;
         m_error = std::move(other.m_error);
-        m_code = other.m_code;
-        m_matchData = other.m_matchData;
+        m_code = std::exchange(other.m_code, nullptr);
+        m_main = std::exchange(other.m_main, Code());
+        m_ascii = std::exchange(other.m_ascii, Code());
+        m_asciiTried = other.m_asciiTried;
+        m_matchData = std::exchange(other.m_matchData, nullptr);
         m_lastResult = other.m_lastResult;
         m_captureCount = other.m_captureCount;
-        m_searchesBeforeJit = other.m_searchesBeforeJit;
-        m_jitCompiled = other.m_jitCompiled;
-        other.m_code = nullptr;
-        other.m_matchData = nullptr;
     }
     return *this;
 }
@@ -123,12 +117,31 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
 void PcreExpression::release()
 {
     pcre2_match_data_free_16(m_matchData);
-    pcre2_code_free_16(m_code);
+    pcre2_code_free_16(m_main.code);
+    pcre2_code_free_16(m_ascii.code);
     m_matchData = nullptr;
     m_code = nullptr;
+    m_main = Code();
+    m_ascii = Code();
 }
 
-int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext) const
+PcreExpression::Code &PcreExpression::codeFor(bool asciiSubject) const
+{
+    // On a subject of ASCII characters only, \w, \d, \s, \b and the POSIX classes mean the same
+    // with and without Unicode properties, and case-insensitive matching is the same: the code
+    // compiled without them gives the same matches, two to four times faster.
+    if (!asciiSubject || !(m_options & QRegularExpression::UseUnicodePropertiesOption)) {
+        return m_main;
+    }
+    if (!m_asciiTried) {
+        m_asciiTried = true;
+        int errorCode = 0;
+        m_ascii.code = compile(m_pattern, (compileOptions(m_options) & ~uint32_t(PCRE2_UCP)) | (m_anchored ? PCRE2_ANCHORED : 0), &errorCode);
+    }
+    return m_ascii.code ? m_ascii : m_main;
+}
+
+int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext, bool asciiSubject) const
 {
     end = offset;
     m_lastResult = 0;
@@ -142,22 +155,24 @@ int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchC
             return -1;
         }
     }
-    // A long search pays for the compilation at once.
-    if (m_searchesBeforeJit > 0 && (--m_searchesBeforeJit == 0 || subject.size() - offset > 4096)) {
-        m_searchesBeforeJit = 0;
+    Code &code = codeFor(asciiSubject);
+    // Compiling to machine code pays only for expressions that run often or far; a long search pays for it at once.
+    if (code.searchesBeforeJit > 0 && (--code.searchesBeforeJit == 0 || subject.size() - offset > 4096)) {
+        code.searchesBeforeJit = 0;
         // Without JIT support PCRE2 goes on interpreting; the matches are the same.
-        m_jitCompiled = pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE) == 0;
+        code.jitCompiled = pcre2_jit_compile_16(code.code, PCRE2_JIT_COMPLETE) == 0;
     }
     // The limits follow the length of the line, so that they change once a line, not at every search.
     pcre2_match_context_16 *context = matchContext.withLimit(matchLimit(subject.size()));
     // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier. Machine code
     // is run directly, without the checks of the interpreter's entry that it does not need.
-    const auto match = m_jitCompiled ? &pcre2_jit_match_16 : &pcre2_match_16;
-    int rc = match(m_code, reinterpret_cast<PCRE2_SPTR16>(subject.utf16()), PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), 0, m_matchData, context);
+    const auto match = code.jitCompiled ? &pcre2_jit_match_16 : &pcre2_match_16;
+    const auto units = reinterpret_cast<PCRE2_SPTR16>(subject.utf16());
+    int rc = match(code.code, units, PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), 0, m_matchData, context);
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
         // The interpreter keeps its backtracking on the heap, within the depth limit: a long match that
         // nests deeper than the machine code's stack allows still succeeds.
-        rc = pcre2_match_16(m_code, reinterpret_cast<PCRE2_SPTR16>(subject.utf16()), PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), PCRE2_NO_JIT, m_matchData, context);
+        rc = pcre2_match_16(code.code, units, PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), PCRE2_NO_JIT, m_matchData, context);
     }
     if (rc < 0) {
         // No match, or a search that gave up: the pattern does not match here.

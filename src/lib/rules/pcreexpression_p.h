@@ -66,10 +66,11 @@ public:
     }
 
     /**
-     * Searches @p subject from @p offset; the whole subject is visible to look-behind.
+     * Searches @p subject from @p offset; the whole subject is visible to look-behind. @p asciiSubject
+     * says that the subject holds ASCII characters only, which allows faster code.
      * Returns the start of the first match at or after @p offset, or -1; sets @p end.
      */
-    int search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext) const;
+    int search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext, bool asciiSubject = false) const;
     /// Whether the last search gave up at the match limits; it then reported no match.
     bool lastSearchExceededLimits() const
     {
@@ -98,15 +99,24 @@ private:
     QRegularExpression::PatternOptions m_options;
     bool m_anchored = false;
     QString m_error;
+    // One compilation of the pattern and when it gets machine code.
+    struct Code {
+        pcre2_real_code_16 *code = nullptr;
+        int searchesBeforeJit = 32;
+        bool jitCompiled = false;
+    };
+    Code &codeFor(bool asciiSubject) const;
+
+    // The code as compiled with the options (null for an invalid pattern), the same as m_main.code.
     pcre2_real_code_16 *m_code = nullptr;
+    mutable Code m_main;
+    // Compiled without Unicode properties when first needed, for subjects of ASCII characters only.
+    mutable Code m_ascii;
+    mutable bool m_asciiTried = false;
     mutable pcre2_real_match_data_16 *m_matchData = nullptr;
     mutable int m_lastResult = 0;
     mutable bool m_lastExceeded = false;
     int m_captureCount = 0;
-    // Compiling to machine code pays only for expressions that run often or far; it happens after this many
-    // searches, or at the first search of more than a few thousand characters.
-    mutable int m_searchesBeforeJit = 32;
-    mutable bool m_jitCompiled = false;
 };
 }
 

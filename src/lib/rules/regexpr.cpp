@@ -62,7 +62,7 @@ void RegExpr::prepare() const
 RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset, DynamicRegexpCache &cache, bool &limitWarned)
 {
     int end = offset;
-    const int start = regexp.search(text, offset, end, cache.matchContext);
+    const int start = regexp.search(text, offset, end, cache.matchContext, cache.asciiLine.data() == text.data() && cache.asciiLine.size() == text.size());
     if (start < 0 && regexp.lastSearchExceededLimits() && !limitWarned) {
         limitWarned = true;
         qCWarning(Log) << "Regular expression gave up at the match limits, taken as no match on the rest of the line:" << regexp.pattern();
