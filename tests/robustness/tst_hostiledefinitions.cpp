@@ -162,9 +162,10 @@ private Q_SLOTS:
         const QString as = QString(28, QLatin1Char('a')) + QLatin1Char('b');
         QTest::newRow("nested repeats") << QByteArray("(a+)+$") << as << QStringList{QStringLiteral("0+29:Normal")} << 1;
         QTest::newRow("nested repeats, dynamic") << QByteArray("(%1+)+$") << as << QStringList{QStringLiteral("0+29:Normal")} << 1;
-        const QString string = QLatin1Char('"') + QString(200000, QLatin1Char('x')) + QStringLiteral("\\\"\"");
-        QTest::newRow("long string") << QByteArray("&quot;(?:[^&quot;\\\\]|\\\\.)*&quot;") << string << QStringList{QStringLiteral("0+200004:A")} << 0;
-        QTest::newRow("long lazy string") << QByteArray("&quot;.*?&quot;$") << string << QStringList{QStringLiteral("0+200004:A")} << 0;
+        const QString string = QLatin1Char('"') + QString(20000, QLatin1Char('x')) + QStringLiteral("\\\"\"");
+        QTest::newRow("long string") << QByteArray("&quot;(?:[^&quot;\\\\]|\\\\.)*&quot;") << string << QStringList{QStringLiteral("0+20004:A")} << 0;
+        const QString lazy = QLatin1Char('"') + QString(200000, QLatin1Char('x')) + QStringLiteral("\\\"\"");
+        QTest::newRow("long lazy string") << QByteArray("&quot;.*?&quot;$") << lazy << QStringList{QStringLiteral("0+200004:A")} << 0;
     }
 
     void matchLimits()

@@ -168,12 +168,8 @@ int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchC
     // is run directly, without the checks of the interpreter's entry that it does not need.
     const auto match = code.jitCompiled ? &pcre2_jit_match_16 : &pcre2_match_16;
     const auto units = reinterpret_cast<PCRE2_SPTR16>(subject.utf16());
-    int rc = match(code.code, units, PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), 0, m_matchData, context);
-    if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
-        // The interpreter keeps its backtracking on the heap, within the depth limit: a long match that
-        // nests deeper than the machine code's stack allows still succeeds.
-        rc = pcre2_match_16(code.code, units, PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), PCRE2_NO_JIT, m_matchData, context);
-    }
+    // A search that outgrows the machine code's stack gives up like one that reaches the match limits.
+    const int rc = match(code.code, units, PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), 0, m_matchData, context);
     if (rc < 0) {
         // No match, or a search that gave up: the pattern does not match here.
         m_lastExceeded = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT;
