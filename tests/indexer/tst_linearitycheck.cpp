@@ -21,6 +21,7 @@ private Q_SLOTS:
         row("suffix after a run", "[A-Za-z_]\\w*_t\\b", true);
         row("digits in a later alternative", "foo|\\d+(?=px)", true);
         row("run in a leading group", "(?:\\w+)\\s*=", true);
+        row("run in an optional group", "(?<![\\w*])[a-z](?:[\\w.-]*[a-z])?_(?!\\w)", true);
         // A look-ahead or a lazy run that crosses words, from every word.
         row("look-ahead across words", "[\\w-]+(?=[^;{}]*\\{)", true);
         row("lazy run across words", "(?<![^\\s,\\[{])[^\\s,\\[\\]{}#:][^,\\[\\]{}#]*?(?=[ \\t]*:)", true);
@@ -30,6 +31,7 @@ private Q_SLOTS:
         // The cures, and shapes that are linear as they stand.
         row("look-behind at the run start", "(?<!\\w)[A-Za-z_]\\w*+(?=\\s*\\()", false);
         row("word boundary at the run start", "\\b\\w+(?=\\()", false);
+        row("guard covering an optional group's run", "(?<![\\w*.-])[a-z](?:[\\w.-]*[a-z])?_(?!\\w)", false);
         row("nothing after the run can fail", "[A-Za-z_]\\w*", false);
         row("end of line after a run to the end", "#.*$", false);
         row("start character outside the run", "\"[^\"]*\"", false);

@@ -344,6 +344,23 @@ public:
                         innerPrefix.push_back(inner[i]);
                     }
                 }
+            } else if (item.kind == Item::Group && item.groupKind == Item::Plain && item.max == 1 && item.alternatives.size() == 1) {
+                // An optional or single group: a repeat inside it is on the path when the group is taken.
+                const Sequence &inner = item.alternatives.front();
+                Sequence innerPrefix = prefix;
+                for (std::size_t i = 0; i < inner.size() && inner[i].kind == Item::Atom; ++i) {
+                    if (inner[i].max < 0) {
+                        const QString found = repeat(guard, first, starts, innerPrefix, inner[i], rest(inner, i + 1) + rest(sequence, j + 1));
+                        if (!found.isEmpty()) {
+                            return found;
+                        }
+                    }
+                    innerPrefix.push_back(inner[i]);
+                }
+                if (item.min > 0) {
+                    // What comes after a group that must be taken lies behind what the check followed inside it.
+                    break;
+                }
             } else if (item.kind != Item::Assertion && !(item.kind == Item::Group && item.groupKind != Item::Plain && item.groupKind != Item::Other)) {
                 // A consuming group or a back reference: what follows is out of this check's sight.
                 break;
