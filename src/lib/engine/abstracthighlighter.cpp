@@ -211,7 +211,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
             const auto candidates = context->candidatesFor(text[offset]);
             for (auto index = candidates.begin; index != candidates.end; ++index) {
                 const Rule *rule = rules[*index].get();
-                if (rule->column() >= 0 && rule->column() != offset) {
+                if (rule->matchColumn() >= 0 && rule->matchColumn() != offset) {
                     continue;
                 }
                 if (rule->firstNonSpace()) {

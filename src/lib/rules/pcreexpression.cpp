@@ -199,6 +199,13 @@ QStringList PcreExpression::lastCaptures(QStringView subject) const
     return captures;
 }
 
+bool PcreExpression::isAnchoredAtStart() const
+{
+    uint32_t options = 0;
+    // Compiled with the search anchored, every pattern reports itself anchored: only the pattern's own anchors count.
+    return m_code && !m_anchored && pcre2_pattern_info_16(m_code, PCRE2_INFO_ALLOPTIONS, &options) == 0 && (options & PCRE2_ANCHORED);
+}
+
 void PcreExpression::startCharacters(std::bitset<128> &ascii, bool &nonAscii) const
 {
     ascii.set();

@@ -54,6 +54,8 @@ public:
     {
         return m_anchored;
     }
+    /// Whether the pattern itself can only match where a search starts (^, \A or \G before every branch).
+    bool isAnchoredAtStart() const;
     QString errorString() const
     {
         return m_error;

@@ -56,6 +56,11 @@ void RegExpr::prepare() const
     if (m_regexp.isValid()) {
         auto *self = const_cast<RegExpr *>(this);
         m_regexp.startCharacters(self->m_asciiStart, self->m_nonAsciiStart);
+        // A pattern anchored at the line start (^ or \A before every branch) can only match at position 0;
+        // \G anchors at the search position instead, so a pattern that uses it keeps its positions.
+        if (m_matchColumn < 0 && m_regexp.isAnchoredAtStart() && !m_pattern.contains(QLatin1String("\\G"))) {
+            m_matchColumn = 0;
+        }
     }
 }
 
