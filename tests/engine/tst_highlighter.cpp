@@ -413,6 +413,13 @@ private Q_SLOTS:
                                     << QStringList{QStringLiteral("0+2:Normal"), QStringLiteral("2+3:A")};
         QTest::newRow("spaces") << QByteArray("<DetectSpaces attribute=\"A\"/>") << QStringLiteral("a\u00a0\tb")
                                 << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+2:A"), QStringLiteral("3+1:Normal")};
+        // A pattern anchored at the line start is tried at position 0 only; one that starts with .* is not anchored.
+        QTest::newRow("anchored at the line start") << QByteArray("<RegExpr attribute=\"A\" String=\"^x|\\Ax\"/>") << QStringLiteral("xx x")
+                                                    << QStringList{QStringLiteral("0+1:A"), QStringLiteral("1+3:Normal")};
+        QTest::newRow("dot-star is not an anchor") << QByteArray("<RegExpr attribute=\"A\" String=\"(?s).*y\"/>") << QStringLiteral("ab y")
+                                                   << QStringList{QStringLiteral("0+4:A")};
+        QTest::newRow("anchored at the position") << QByteArray("<RegExpr attribute=\"A\" String=\"\\Gb\"/>") << QStringLiteral("ab")
+                                                  << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+1:A")};
     }
 
     void startCharacters()

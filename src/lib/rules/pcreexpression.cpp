@@ -14,8 +14,9 @@ namespace
 {
 uint32_t compileOptions(QRegularExpression::PatternOptions options)
 {
-    // Always UTF; invalid code units in a subject then never match instead of being undefined.
-    uint32_t result = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    // Always UTF; invalid code units in a subject then never match instead of being undefined. A leading
+    // .* does not anchor a pattern: only ^, \A and \G do, so that an anchored pattern means a fixed position.
+    uint32_t result = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_NO_DOTSTAR_ANCHOR;
     if (options & QRegularExpression::CaseInsensitiveOption) {
         result |= PCRE2_CASELESS;
     }
