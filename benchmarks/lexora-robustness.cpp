@@ -34,6 +34,9 @@ using namespace Lexora;
 namespace
 {
 constexpr double flagRatio = 15.0;
+// Below this a time says nothing of growth: the timer's noise decides, and a ten times larger input
+// no longer fits the caches that the smaller one fitted (a million characters of UTF-16 take 2 MB).
+constexpr double timeFloor = 0.002;
 // The largest size of the three-size cases must take less than this.
 constexpr double largestLimit = 2.0;
 
@@ -246,12 +249,11 @@ std::vector<double> measure(const Definition &def, const Case &c, double firstLi
         if (i == 0) {
             times.push_back(limitedTimeOf(def, c.make(size), firstLimit));
         } else {
-            // Below a millisecond the timer's noise would decide; such a small size only has to stay small.
-            const double base = std::max(times[i - 1], 0.001);
+            const double base = std::max(times[i - 1], timeFloor);
             const double limit = std::max(2.0, 3 * flagRatio * base);
             double seconds = limitedTimeOf(def, c.make(size), limit);
             if (seconds >= 0 && seconds / base > flagRatio) {
-                const double baseAgain = std::max(limitedTimeOf(def, c.make(c.n * c.factors[i - 1]), limit), 0.001);
+                const double baseAgain = std::max(limitedTimeOf(def, c.make(c.n * c.factors[i - 1]), limit), timeFloor);
                 const double again = limitedTimeOf(def, c.make(size), limit);
                 if (again >= 0 && again / baseAgain < seconds / base) {
                     times[i - 1] = baseAgain;
@@ -326,7 +328,7 @@ int main(int argc, char **argv)
                 if (i == 0) {
                     continue;
                 }
-                const double base = std::max(times[i - 1], 0.001);
+                const double base = std::max(times[i - 1], timeFloor);
                 const double ratio = seconds < 0 ? 1e9 : seconds / base;
                 const bool tooSlow = i + 1 == c.factors.size() && c.factors.size() > 2 && (seconds < 0 || seconds > largestLimit);
                 results.push_back({def.name(), c.name + QStringLiteral(" (%1x)").arg(c.factors[i]), base, seconds, ratio});
