@@ -234,7 +234,7 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
 
     m_formatRows.clear();
     for (const FormatCapture &capture : m_captures) {
-        const QString &opening = renderer.sequences(capture.formatId).first;
+        const QString &opening = renderer.style(capture.formatId).first;
         const int row = placeLabel(m_formatRows,
                                    capture.offset,
                                    int(capture.name.size()),
@@ -250,9 +250,8 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
     out << m_resetText;
 }
 
-void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QTextStream &in, AnsiHighlighter::Options options)
+void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QTextStream &in, QTextStream &out, AnsiHighlighter::Options options)
 {
-    QTextStream &out = renderer.out;
     const bool editorColors = options.testFlag(AnsiHighlighter::Option::EditorColors);
     const Theme &theme = renderer.m_theme;
 
@@ -297,7 +296,7 @@ void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QText
         }
 
         for (const FormatCapture &capture : highlighter.m_captures) {
-            const auto &sequence = renderer.sequences(capture.formatId);
+            const auto &sequence = renderer.style(capture.formatId);
             out << sequence.first << QStringView(line).mid(capture.offset, capture.length) << sequence.second;
         }
         out << "\x1b[K\n";
