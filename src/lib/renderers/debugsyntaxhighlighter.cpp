@@ -4,6 +4,7 @@
 #include "definition_p.h"
 #include "format.h"
 #include "state_p.h"
+#include "textescaper_p.h"
 
 #include <QTextStream>
 
@@ -18,6 +19,20 @@ const QString barText = QStringLiteral("\x1b[22;23;24m|");
 QString repeated(QChar c, int count)
 {
     return count > 0 ? QString(count, c) : QString();
+}
+
+// Names come from definition files: their control characters (a line feed, a C1 CSI) are shown,
+// not sent to the terminal, and each takes the columns the label is measured with.
+QString visibleName(const QString &name)
+{
+    static const TextEscaper escaper = [] {
+        TextEscaper e;
+        e.replace(u'\t', QStringLiteral("^I"));
+        e.replaceControls();
+        e.setHandler(&TextEscaper::visibleC1);
+        return e;
+    }();
+    return escaper.escaped(name);
 }
 }
 
@@ -48,7 +63,7 @@ void DebugSyntaxHighlighter::setDefinition(const Definition &def)
 
 void DebugSyntaxHighlighter::applyFormat(int offset, int length, const Format &format)
 {
-    m_captures.push_back({m_traceFormats ? format.name() : QString(), offset, length, format.id()});
+    m_captures.push_back({m_traceFormats ? visibleName(format.name()) : QString(), offset, length, format.id()});
 }
 
 void DebugSyntaxHighlighter::applyFolding(int offset, int length, FoldingRegion region)
@@ -220,9 +235,9 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
                     const Context *context = data->topContext();
                     const auto owner = m_contextOwners.constFind(context);
                     if (owner != m_contextOwners.constEnd()) {
-                        prefix += QLatin1Char('<') + (*owner)->name + QLatin1Char('>');
+                        prefix += QLatin1Char('<') + visibleName((*owner)->name) + QLatin1Char('>');
                     }
-                    prefix += QLatin1Char('[') + context->name() + QLatin1Char(']');
+                    prefix += QLatin1Char('[') + visibleName(context->name()) + QLatin1Char(']');
                 } else {
                     prefix += QStringLiteral("[???]");
                 }

@@ -30,6 +30,16 @@ bool DocumentHighlighterPrivate::contains(const DocumentHighlighter::LineRanges 
     return false;
 }
 
+QRgb DocumentHighlighterPrivate::highlightColor(const Theme &theme)
+{
+    for (const auto role : {Theme::SearchHighlight, Theme::TextSelection, Theme::CurrentLine}) {
+        if (const QRgb color = theme.editorColor(role)) {
+            return color;
+        }
+    }
+    return 0;
+}
+
 QString DocumentHighlighterPrivate::generatorText() const
 {
     return QStringLiteral("Lexora - Definition (") + m_definition.name() + QStringLiteral(") - Theme (") + m_theme.name() + QLatin1Char(')');

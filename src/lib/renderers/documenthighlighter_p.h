@@ -18,6 +18,8 @@ public:
     explicit DocumentHighlighterPrivate(const TextEscaper &escaper);
 
     static bool contains(const DocumentHighlighter::LineRanges &ranges, int line);
+    /// The background of highlighted lines: the theme's search highlight, else its selection or current line; 0 for none.
+    static QRgb highlightColor(const Theme &theme);
     /// "Lexora - Definition (…) - Theme (…)": the names as they are, for the format to escape.
     QString generatorText() const;
 

@@ -1,5 +1,5 @@
 #include "htmlhighlighter.h"
-#include "cssstyle_p.h"
+#include "renderstyle_p.h"
 #include "documenthighlighter_p.h"
 #include "format.h"
 
@@ -13,7 +13,8 @@ const QString containerClass = QStringLiteral("lexora");
 const QString lineNumberClass = QStringLiteral("lx-line-number");
 const QString highlightedClass = QStringLiteral("lx-highlighted");
 // A highlighted line is painted across the whole block, not only behind its text.
-const QString highlightedLayout = QStringLiteral("display:inline-block;min-width:100%;");
+const QString highlightedLayout = QStringLiteral("display:inline-block;min-width:100%");
+const QString numberLayout = QStringLiteral("user-select:none");
 
 const TextEscaper &textEscaper()
 {
@@ -36,18 +37,18 @@ QString containerDeclarations(const Theme &theme)
     return declarations;
 }
 
-CssStyle lineNumberStyle(const Theme &theme)
+RenderStyle lineNumberStyle(const Theme &theme)
 {
-    CssStyle style;
+    RenderStyle style;
     style.color = theme.editorColor(Theme::LineNumbers);
     style.hasColor = style.color != 0;
     return style;
 }
 
-CssStyle highlightedStyle(const Theme &theme)
+RenderStyle highlightedStyle(const Theme &theme)
 {
-    CssStyle style;
-    style.background = theme.editorColor(Theme::SearchHighlight);
+    RenderStyle style;
+    style.background = DocumentHighlighterPrivate::highlightColor(theme);
     style.hasBackground = style.background != 0;
     return style;
 }
@@ -73,18 +74,21 @@ QString themeRules(const Theme &theme, const Theme *reference)
         }
         sheet += rule(QLatin1Char('.') + containerClass, declarations);
     }
-    const auto add = [&](const QString &cssClass, const CssStyle &style, const CssStyle &referenceStyle, const QString &fixed) {
-        const QString declarations = style.declarations(reference ? &referenceStyle : nullptr);
-        if (!declarations.isEmpty() || (!reference && !fixed.isEmpty())) {
-            sheet += rule(nestedSelector(cssClass), reference ? declarations : fixed + declarations);
+    const auto add = [&](const QString &cssClass, const RenderStyle &style, const RenderStyle &referenceStyle, const QString &layout) {
+        QString declarations = style.cssDeclarations(reference ? &referenceStyle : nullptr);
+        if (!reference && !layout.isEmpty()) {
+            declarations = declarations.isEmpty() ? layout : layout + QLatin1Char(';') + declarations;
+        }
+        if (!declarations.isEmpty()) {
+            sheet += rule(nestedSelector(cssClass), declarations);
         }
     };
     for (int i = Theme::Keyword; i <= Theme::Others; ++i) {
         const auto style = Theme::TextStyle(i);
-        add(HtmlHighlighter::cssClass(style), CssStyle::ofTextStyle(theme, style), reference ? CssStyle::ofTextStyle(*reference, style) : CssStyle(), QString());
+        add(HtmlHighlighter::cssClass(style), RenderStyle::ofTextStyle(theme, style), reference ? RenderStyle::ofTextStyle(*reference, style) : RenderStyle(), QString());
     }
-    add(lineNumberClass, lineNumberStyle(theme), reference ? lineNumberStyle(*reference) : CssStyle(), QStringLiteral("user-select:none;"));
-    add(highlightedClass, highlightedStyle(theme), reference ? highlightedStyle(*reference) : CssStyle(), highlightedLayout);
+    add(lineNumberClass, lineNumberStyle(theme), reference ? lineNumberStyle(*reference) : RenderStyle(), numberLayout);
+    add(highlightedClass, highlightedStyle(theme), reference ? highlightedStyle(*reference) : RenderStyle(), highlightedLayout);
     return sheet;
 }
 }
@@ -125,33 +129,34 @@ void HtmlHighlighterPrivate::prepareRun()
         highlightedAttribute = QStringLiteral(" class=\"") + highlightedClass + QLatin1Char('"');
     } else {
         // Numbers that a reader's selection leaves out, so that copied code comes without them.
-        const QString color = lineNumberStyle(m_theme).declarations();
-        numberStart = QStringLiteral("<span style=\"") + color + (color.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("user-select:none\">");
-        highlightedAttribute = QStringLiteral(" style=\"") + highlightedLayout + highlightedStyle(m_theme).declarations() + QLatin1Char('"');
+        const QString color = lineNumberStyle(m_theme).cssDeclarations();
+        numberStart = QStringLiteral("<span style=\"") + (color.isEmpty() ? numberLayout : color + QLatin1Char(';') + numberLayout) + QStringLiteral("\">");
+        const QString background = highlightedStyle(m_theme).cssDeclarations();
+        highlightedAttribute = QStringLiteral(" style=\"") + highlightedLayout + (background.isEmpty() ? QString() : QLatin1Char(';') + background) + QLatin1Char('"');
     }
     escapedAnchorPrefix = anchorPrefix.toHtmlEscaped();
 }
 
 HtmlHighlighterPrivate::Style HtmlHighlighterPrivate::rangeStyle(const Format &format)
 {
-    const CssStyle style = CssStyle::ofFormat(format, m_theme);
+    const RenderStyle style = RenderStyle::ofFormat(format, m_theme);
     QString attributes;
     if (cssClasses) {
         // The class carries the text style; what the format has beyond it goes inline.
         const Theme::TextStyle textStyle = format.textStyle();
         QString declarations;
         if (textStyle == Theme::Normal) {
-            declarations = style.declarations();
+            declarations = style.cssDeclarations();
         } else {
-            const CssStyle classStyle = CssStyle::ofTextStyle(m_theme, textStyle);
-            declarations = style.declarations(&classStyle);
+            const RenderStyle classStyle = RenderStyle::ofTextStyle(m_theme, textStyle);
+            declarations = style.cssDeclarations(&classStyle);
             attributes = QStringLiteral(" class=\"") + HtmlHighlighter::cssClass(textStyle) + QLatin1Char('"');
         }
         if (!declarations.isEmpty()) {
             attributes += QStringLiteral(" style=\"") + declarations + QLatin1Char('"');
         }
     } else {
-        const QString declarations = style.declarations();
+        const QString declarations = style.cssDeclarations();
         if (!declarations.isEmpty()) {
             attributes = QStringLiteral(" style=\"") + declarations + QLatin1Char('"');
         }

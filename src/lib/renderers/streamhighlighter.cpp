@@ -84,8 +84,9 @@ bool StreamHighlighterPrivate::beginLine(int)
     return true;
 }
 
-void StreamHighlighterPrivate::appendRange(const Style &style, QStringView text)
+void StreamHighlighterPrivate::appendRange(int formatId, QStringView text)
 {
+    const Style &style = this->style(formatId);
     lineBuffer += style.first;
     appendText(text);
     lineBuffer += style.second;
@@ -226,5 +227,5 @@ void StreamHighlighter::applyFormat(int offset, int length, const Format &format
     if (!d->lineShown || (length == 0 && !d->marksEmptyRanges)) {
         return;
     }
-    d->appendRange(d->style(format.id()), QStringView(d->currentLine).mid(offset, length));
+    d->appendRange(format.id(), QStringView(d->currentLine).mid(offset, length));
 }

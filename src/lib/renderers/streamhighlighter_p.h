@@ -52,7 +52,7 @@ public:
     /// Starts line @p number (counted from 1) in lineBuffer; false leaves the line out of the output.
     virtual bool beginLine(int number);
     /// One range of the line, with the markup of its format around it.
-    virtual void appendRange(const Style &style, QStringView text);
+    virtual void appendRange(int formatId, QStringView text);
     virtual void appendText(QStringView text);
     virtual void endLine();
     virtual void writeLine(QTextStream &out);

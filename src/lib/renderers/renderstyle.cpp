@@ -1,4 +1,4 @@
-#include "cssstyle_p.h"
+#include "renderstyle_p.h"
 #include "format.h"
 #include "streamhighlighter_p.h"
 
@@ -6,9 +6,9 @@
 
 using namespace Lexora;
 
-CssStyle CssStyle::ofFormat(const Format &format, const Theme &theme)
+RenderStyle RenderStyle::ofFormat(const Format &format, const Theme &theme)
 {
-    CssStyle style;
+    RenderStyle style;
     style.hasColor = format.hasTextColor(theme);
     style.color = style.hasColor ? format.textColor(theme).rgba() : 0;
     style.hasBackground = format.hasBackgroundColor(theme);
@@ -20,9 +20,9 @@ CssStyle CssStyle::ofFormat(const Format &format, const Theme &theme)
     return style;
 }
 
-CssStyle CssStyle::ofTextStyle(const Theme &theme, Theme::TextStyle textStyle)
+RenderStyle RenderStyle::ofTextStyle(const Theme &theme, Theme::TextStyle textStyle)
 {
-    CssStyle style;
+    RenderStyle style;
     style.color = theme.textColor(textStyle);
     style.hasColor = style.color != 0 && (textStyle == Theme::Normal || style.color != theme.textColor(Theme::Normal));
     style.background = theme.backgroundColor(textStyle);
@@ -34,7 +34,7 @@ CssStyle CssStyle::ofTextStyle(const Theme &theme, Theme::TextStyle textStyle)
     return style;
 }
 
-QString CssStyle::declarations(const CssStyle *reference) const
+QString RenderStyle::cssDeclarations(const RenderStyle *reference) const
 {
     QStringList list;
     const auto differs = [reference](bool has, QRgb value, bool referenceHas, QRgb referenceValue) {

@@ -1,5 +1,5 @@
-#ifndef LEXORA_CSSSTYLE_P_H
-#define LEXORA_CSSSTYLE_P_H
+#ifndef LEXORA_RENDERSTYLE_P_H
+#define LEXORA_RENDERSTYLE_P_H
 
 #include "theme.h"
 
@@ -10,22 +10,22 @@ namespace Lexora
 class Format;
 
 /**
- * What CSS says about a piece of text: colours and font attributes, written as
- * declarations for a style attribute or a rule. HTML's inline styles, its
- * classes and the style sheet of a theme are all written from it.
+ * How a piece of text looks: its colours and font attributes, as the document
+ * formats write them. For HTML they are written as CSS declarations, for a style
+ * attribute or a rule of a style sheet.
  */
-class CssStyle
+class RenderStyle
 {
 public:
     /// How a format looks in @p theme, with only the colours that differ from the normal text.
-    static CssStyle ofFormat(const Format &format, const Theme &theme);
+    static RenderStyle ofFormat(const Format &format, const Theme &theme);
     /// How the theme paints a text style, as a style sheet gives it to the style's class.
-    static CssStyle ofTextStyle(const Theme &theme, Theme::TextStyle style);
+    static RenderStyle ofTextStyle(const Theme &theme, Theme::TextStyle style);
 
     /// Declarations separated by ";": without @p reference those of every property set (in the
     /// order colour, background, weight, style, decoration); with it, those of every property
     /// that differs, written out in full so that they override the reference.
-    QString declarations(const CssStyle *reference = nullptr) const;
+    QString cssDeclarations(const RenderStyle *reference = nullptr) const;
 
     bool hasColor = false;
     QRgb color = 0;
