@@ -138,7 +138,7 @@ void LatexHighlighterPrivate::writeHeader(QTextStream &out)
         if (m_theme.editorColor(Theme::BackgroundColor)) {
             out << "\\pagecolor{" << colorName(m_theme.editorColor(Theme::BackgroundColor)) << "}\n";
         }
-        out << "\\begin{document}\n";
+        out << "\\pagestyle{empty}\n\\begin{document}\n";
     }
     out << "\\begin{Verbatim}[commandchars=\\\\\\{\\},formatcom={";
     if (m_theme.textColor(Theme::Normal)) {
