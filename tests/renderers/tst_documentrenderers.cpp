@@ -13,6 +13,7 @@
 
 #include "../common/fixtures.h"
 #include "../common/messagecapture.h"
+#include "../common/referencefiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -229,21 +230,8 @@ private:
 
     void compareWithReference(const QString &name, const QByteArray &actual)
     {
-        const QString path = referenceDir + QLatin1Char('/') + name;
-        if (qEnvironmentVariableIsSet("LEXORA_UPDATE_REFERENCES")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(actual);
-            return;
-        }
-        if (actual != readAll(path)) {
-            const QString actualPath = m_out.filePath(name);
-            QFile file(actualPath);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(actual);
-            }
-            QFAIL(qPrintable(QStringLiteral("%1 differs from its reference; the output is in %2").arg(name, actualPath)));
-        }
+        const QString failure = ReferenceFiles::compare(referenceDir, name, actual, m_out.path());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     static QString hostileThemeName()

@@ -8,6 +8,7 @@
 #include "theme.h"
 
 #include "../common/messagecapture.h"
+#include "../common/referencefiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -46,25 +47,10 @@ private:
         return m_repository->theme(QStringLiteral("Golden"));
     }
 
-    // Compares with the reference, or rewrites it when LEXORA_UPDATE_REFERENCES is set.
     void compareWithReference(const QString &name, const QByteArray &actual)
     {
-        const QString path = referenceDir + QLatin1Char('/') + name;
-        if (qEnvironmentVariableIsSet("LEXORA_UPDATE_REFERENCES")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(actual);
-            return;
-        }
-        const QByteArray expected = readAll(path);
-        if (actual != expected) {
-            const QString actualPath = m_out.filePath(name);
-            QFile file(actualPath);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(actual);
-            }
-            QFAIL(qPrintable(QStringLiteral("%1 differs from its reference; the output is in %2 (compare with cat -v)").arg(name, actualPath)));
-        }
+        const QString failure = ReferenceFiles::compare(referenceDir, name, actual, m_out.path());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     QByteArray renderAnsi(AnsiHighlighter::AnsiFormat format, AnsiHighlighter::Options options, const QByteArray &input)

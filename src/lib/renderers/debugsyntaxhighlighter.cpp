@@ -25,13 +25,7 @@ QString repeated(QChar c, int count)
 // not sent to the terminal, and each takes the columns the label is measured with.
 QString visibleName(const QString &name)
 {
-    static const TextEscaper escaper = [] {
-        TextEscaper e;
-        e.replace(u'\t', QStringLiteral("^I"));
-        e.replaceControls();
-        e.setHandler(&TextEscaper::visibleC1);
-        return e;
-    }();
+    static const TextEscaper escaper({{u'\t', "^I"}}, true);
     return escaper.escaped(name);
 }
 }

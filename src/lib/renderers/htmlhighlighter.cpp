@@ -16,16 +16,7 @@ const QString highlightedClass = QStringLiteral("lx-highlighted");
 const QString highlightedLayout = QStringLiteral("display:inline-block;min-width:100%");
 const QString numberLayout = QStringLiteral("user-select:none");
 
-const TextEscaper &textEscaper()
-{
-    static const TextEscaper escaper = [] {
-        TextEscaper e;
-        e.replace(u'&', QStringLiteral("&amp;"));
-        e.replace(u'<', QStringLiteral("&lt;"));
-        return e;
-    }();
-    return escaper;
-}
+const TextEscaper textEscaper({{u'&', "&amp;"}, {u'<', "&lt;"}});
 
 // The theme's editor background and normal text colour, for the element that holds the text.
 QString containerDeclarations(const Theme &theme)
@@ -97,7 +88,7 @@ class Lexora::HtmlHighlighterPrivate : public DocumentHighlighterPrivate
 {
 public:
     HtmlHighlighterPrivate()
-        : DocumentHighlighterPrivate(textEscaper())
+        : DocumentHighlighterPrivate(textEscaper)
     {
     }
 

@@ -7,23 +7,10 @@ using namespace Lexora;
 
 namespace
 {
-const TextEscaper &textEscaper()
-{
-    // Inside Verbatim with commandchars=\\\{\}, only these three characters are not taken as they are;
-    // the quotes would come out curly.
-    static const TextEscaper escaper = [] {
-        TextEscaper e;
-        e.replace(u'\\', QStringLiteral("\\textbackslash{}"));
-        e.replace(u'{', QStringLiteral("\\{"));
-        e.replace(u'}', QStringLiteral("\\}"));
-        e.replace(u'\'', QStringLiteral("\\textquotesingle{}"));
-        e.replace(u'`', QStringLiteral("\\textasciigrave{}"));
-        e.replaceControls();
-        e.setHandler(&TextEscaper::visibleC1);
-        return e;
-    }();
-    return escaper;
-}
+// Inside Verbatim with commandchars=\\\{\}, only the backslash and the braces are not taken as they
+// are; the quotes would come out curly.
+const TextEscaper textEscaper({{u'\\', "\\textbackslash{}"}, {u'{', "\\{"}, {u'}', "\\}"}, {u'\'', "\\textquotesingle{}"}, {u'`', "\\textasciigrave{}"}},
+                              true);
 
 // Colours are named by their value, so that fragments of any definition in one theme share them.
 QString colorName(QRgb color)
@@ -48,7 +35,7 @@ class Lexora::LatexHighlighterPrivate : public DocumentHighlighterPrivate
 {
 public:
     LatexHighlighterPrivate()
-        : DocumentHighlighterPrivate(textEscaper())
+        : DocumentHighlighterPrivate(textEscaper)
     {
         defaultTabWidth = 8;
     }

@@ -13,42 +13,14 @@ void appendUnicode(QString &out, char16_t unit)
     out += QStringLiteral("\\u") + QString::number(qint16(unit)) + QLatin1Char('?');
 }
 
-qsizetype escapeBeyondAscii(const TextEscaper &escaper, QString &out, QStringView text, qsizetype index)
-{
-    const QChar c = text[index];
-    if (c.unicode() <= 0x9f) {
-        return TextEscaper::visibleC1(escaper, out, text, index);
-    }
-    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
-        appendUnicode(out, c.unicode());
-        appendUnicode(out, text[index + 1].unicode());
-        return 2;
-    }
-    appendUnicode(out, c.isSurrogate() ? char16_t(QChar::ReplacementCharacter) : c.unicode());
-    return 1;
-}
-
-const TextEscaper &textEscaper()
-{
-    static const TextEscaper escaper = [] {
-        TextEscaper e;
-        e.replace(u'\\', QStringLiteral("\\\\"));
-        e.replace(u'{', QStringLiteral("\\{"));
-        e.replace(u'}', QStringLiteral("\\}"));
-        e.replace(u'\t', QStringLiteral("\\tab "));
-        e.replaceControls();
-        e.setHandler(&escapeBeyondAscii);
-        return e;
-    }();
-    return escaper;
-}
+const TextEscaper textEscaper({{u'\\', "\\\\"}, {u'{', "\\{"}, {u'}', "\\}"}, {u'\t', "\\tab "}}, true, &appendUnicode);
 }
 
 class Lexora::RtfHighlighterPrivate : public DocumentHighlighterPrivate
 {
 public:
     RtfHighlighterPrivate()
-        : DocumentHighlighterPrivate(textEscaper())
+        : DocumentHighlighterPrivate(textEscaper)
     {
     }
 

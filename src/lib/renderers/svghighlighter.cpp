@@ -17,36 +17,7 @@ constexpr double lineHeight = 18;
 constexpr double baseline = 14;
 constexpr double margin = 8;
 
-qsizetype escapeBeyondAscii(const TextEscaper &escaper, QString &out, QStringView text, qsizetype index)
-{
-    const QChar c = text[index];
-    if (c.unicode() <= 0x9f) {
-        return TextEscaper::visibleC1(escaper, out, text, index);
-    }
-    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
-        out += text.mid(index, 2);
-        return 2;
-    }
-    // Characters that XML 1.0 does not allow.
-    out += c.isSurrogate() || c.unicode() >= 0xfffe ? QChar(QChar::ReplacementCharacter) : c;
-    return 1;
-}
-
-const TextEscaper &textEscaper()
-{
-    static const TextEscaper escaper = [] {
-        TextEscaper e;
-        e.replace(u'&', QStringLiteral("&amp;"));
-        e.replace(u'<', QStringLiteral("&lt;"));
-        e.replace(u'>', QStringLiteral("&gt;"));
-        e.replace(u'"', QStringLiteral("&quot;"));
-        e.replace(u'\'', QStringLiteral("&apos;"));
-        e.replaceControls();
-        e.setHandler(&escapeBeyondAscii);
-        return e;
-    }();
-    return escaper;
-}
+const TextEscaper textEscaper({{u'&', "&amp;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'"', "&quot;"}, {u'\'', "&apos;"}}, true);
 
 // Two decimals at most, without trailing zeros.
 QString number(double value)
@@ -83,7 +54,7 @@ class Lexora::SvgHighlighterPrivate : public DocumentHighlighterPrivate
 {
 public:
     SvgHighlighterPrivate()
-        : DocumentHighlighterPrivate(textEscaper())
+        : DocumentHighlighterPrivate(textEscaper)
     {
         defaultTabWidth = 8;
     }

@@ -5,42 +5,44 @@
 #include <QStringView>
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 namespace Lexora
 {
 /**
  * Writes text into a markup language: each ASCII character with a meaning there is
- * replaced by its escape, and characters beyond ASCII go through a handler when the
- * language needs one. Runs of plain characters are copied in one piece.
+ * replaced by its escape, and, for languages that cannot hold them, control
+ * characters are written in caret notation. Runs of plain characters are copied
+ * in one piece.
  */
 class TextEscaper
 {
 public:
-    /// Appends the character at @p text[index] (beyond ASCII) and returns how many code units it took;
-    /// @p escaper is the one it belongs to, for the ASCII it writes.
-    using Handler = qsizetype (*)(const TextEscaper &escaper, QString &out, QStringView text, qsizetype index);
+    /// Writes one UTF-16 code unit beyond ASCII, for languages that spell them out.
+    using UnitWriter = void (*)(QString &out, char16_t unit);
 
-    /// An escaper that copies everything.
-    TextEscaper() = default;
-
-    void replace(char16_t c, const QString &replacement);
-    /// Every C0 control character but the tab, and DEL, written in caret notation (^[, ^?),
-    /// the notation itself escaped with the replacements made so far.
-    void replaceControls();
-    void setHandler(Handler handler);
+    /**
+     * @p replacements are the escapes of ASCII characters. With @p visibleControls, the C0
+     * controls that have no replacement (the tab has one where it needs one), DEL and the C1
+     * controls are written in caret notation as `cat -v` writes them (^[, ^?, M-^[), the notation
+     * escaped in turn, and a lone surrogate or a non-character U+FFFE or U+FFFF as U+FFFD.
+     * @p writer, if given, writes every other code unit beyond ASCII.
+     */
+    TextEscaper(std::initializer_list<std::pair<char16_t, const char *>> replacements, bool visibleControls = false, UnitWriter writer = nullptr);
 
     void append(QString &out, QStringView text) const;
     QString escaped(QStringView text) const;
 
-    /// A handler that writes the C1 controls as M- and their caret notation (M-^[), as
-    /// `cat -v` does, and every other character as it is.
-    static qsizetype visibleC1(const TextEscaper &escaper, QString &out, QStringView text, qsizetype index);
     /// The caret notation of a C0 control, DEL or C1 control; empty for any other character.
     static QString caretNotation(char32_t c);
 
 private:
+    qsizetype appendBeyondAscii(QString &out, QStringView text, qsizetype index) const;
+
     std::array<QString, 128> m_ascii;
-    Handler m_handler = nullptr;
+    bool m_visibleControls;
+    UnitWriter m_writer;
 };
 }
 
