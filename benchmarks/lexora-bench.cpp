@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -55,6 +56,25 @@ QString samplesDir()
     return QStringLiteral(LEXORA_SOURCE_DIR "/tests/syntax/input");
 }
 
+// The samples whose file name does not select their definition name it in this table,
+// which the reference test reads as well: sample file name -> definition name.
+QHash<QString, QString> sampleDefinitions()
+{
+    QHash<QString, QString> table;
+    QFile file(QStringLiteral(LEXORA_SOURCE_DIR "/tests/syntax/sample-definitions.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return table;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (!line.startsWith(QLatin1Char('#')) && fields.size() == 2) {
+            table.insert(fields.at(0), fields.at(1));
+        }
+    }
+    return table;
+}
+
 int engine(const QStringList &args)
 {
     const double sizeMB = optionValue(args, QStringLiteral("--size"), QStringLiteral("4")).toDouble();
@@ -67,8 +87,10 @@ int engine(const QStringList &args)
     };
     std::vector<Row> rows;
     const auto samples = QDir(samplesDir()).entryInfoList(QDir::Files, QDir::Name);
+    const auto chosen = sampleDefinitions();
     for (const QFileInfo &sample : samples) {
-        const Definition def = repository.definitionForFileName(sample.fileName());
+        const QString name = chosen.value(sample.fileName());
+        const Definition def = name.isEmpty() ? repository.definitionForFileName(sample.fileName()) : repository.definitionForName(name);
         if (!def.isValid() || (!filter.isEmpty() && !def.name().contains(filter, Qt::CaseInsensitive))) {
             continue;
         }

@@ -124,8 +124,12 @@ Examples:
 
 Choosing the definition:
   1. the definition named by --syntax (or an alternative name of one), or the one of --mime;
-  2. else the one whose file patterns match the file's name best (priority decides between several).
-  Standard input without --syntax or --mime is written as plain text.
+  2. else a vim or Emacs mode line in the first or last five lines ("vim: ft=python", "-*- mode: perl -*-");
+  3. else the one whose file patterns match the file's name best (priority decides between several);
+  4. else the program of a "#!" line ("#!/usr/bin/env python3");
+  5. else a few formats with a certain opening: <?xml, <!DOCTYPE html, <?php, YAML, JSON, patches,
+     mail, \documentclass, systemd units.
+  Standard input is read the same way, without a file name; what nothing decides is plain text.
 
 Environment:
   LEXORA_THEME       the theme when -t is not given (over the configuration file)

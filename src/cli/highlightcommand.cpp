@@ -1,4 +1,5 @@
 #include "highlightcommand.h"
+#include "contentsample.h"
 
 #include "binarydetector.h"
 #include "fdoutput.h"
@@ -108,14 +109,12 @@ bool HighlightCommand::resolveSyntax(const Repository &repository, const QString
 
 Definition HighlightCommand::definitionFor(const Repository &repository, const QString &name, QByteArrayView start) const
 {
-    Q_UNUSED(start)
     if (m_hasForcedDefinition) {
         return m_forcedDefinition;
     }
-    if (name == QLatin1String("-")) {
-        return Definition();
-    }
-    return repository.definitionForFileName(name);
+    // The name, a mode line at either end or a "#!" line decide; standard input has only its content.
+    const bool standardInput = name == QLatin1String("-");
+    return repository.definitionForContent(standardInput ? QString() : name, ContentSample::of(standardInput ? QString() : name, start));
 }
 
 int HighlightCommand::run(const QStringList &arguments)

@@ -212,6 +212,48 @@ private Q_SLOTS:
         QVERIFY(plain.err.contains(QLatin1String("no syntax definition for standard input")));
     }
 
+    // Files and standard input choose their definition by name and content: a mode line wins over
+    // the name, the name over a "#!" line, and -s over everything; a mode line past the start of a
+    // long file counts too.
+    void definitionByContent_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("definition");
+
+        const QByteArray longText = QByteArray("x = 1\n").repeated(20000);
+        QTest::newRow("#! of a script") << QStringLiteral("deploy") << QByteArray("#!/usr/bin/env python3\nprint(1)\n") << QStringList() << QStringLiteral("Python");
+        QTest::newRow("#! on standard input") << QString() << QByteArray("#!/bin/sh\necho hi\n") << QStringList() << QStringLiteral("Bash");
+        QTest::newRow("content on standard input") << QString() << QByteArray("<?xml version=\"1.0\"?>\n<a/>\n") << QStringList() << QStringLiteral("XML");
+        QTest::newRow("mode line over the name") << QStringLiteral("notes.c") << QByteArray("// vim: ft=cpp\nint x;\n") << QStringList() << QStringLiteral("C++");
+        QTest::newRow("name over #!") << QStringLiteral("tool.py") << QByteArray("#!/bin/sh\n") << QStringList() << QStringLiteral("Python");
+        QTest::newRow("-s over everything") << QStringLiteral("tool.py") << QByteArray("# vim: ft=ruby\n") << QStringList{QStringLiteral("-s"), QStringLiteral("Bash")}
+                                            << QStringLiteral("Bash");
+        QTest::newRow("mode line at the end of a long file") << QStringLiteral("settings") << longText + "# vim: set ft=python :\n" << QStringList() << QStringLiteral("Python");
+    }
+
+    void definitionByContent()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, options);
+        QFETCH(QString, definition);
+
+        QStringList arguments = options;
+        arguments << QStringLiteral("-f") << QStringLiteral("html");
+        QByteArray input;
+        if (fileName.isEmpty()) {
+            input = content;
+        } else {
+            arguments << Fixtures::writeFile(m_dir.path(), fileName, content);
+        }
+        const Result result = run(arguments, input);
+        QCOMPARE(result.exitCode, 0);
+        const QByteArray generator = "<meta name=\"generator\" content=\"Lexora - Definition (" + definition.toUtf8() + ")";
+        QVERIFY2(result.out.contains(generator), result.out.left(400).constData());
+    }
+
     void outputFile()
     {
         const QString out = m_dir.filePath(QStringLiteral("page.html"));

@@ -1,11 +1,13 @@
-// Every sample in input/ is highlighted with the definition its file name selects and
-// compared with its reviewed reference rendering in reference/<name>.ref.
+// Every sample in input/ is highlighted with the definition its file name selects (or the
+// one sample-definitions.txt names for it) and compared with its reviewed reference
+// rendering in reference/<name>.ref.
 #include "definition.h"
 #include "repository.h"
 #include "syntaxdump.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 using namespace Lexora;
@@ -24,6 +26,21 @@ private:
             return QString();
         }
         return QString::fromUtf8(file.readAll());
+    }
+
+    // Samples of definitions that no file name selects by default (an alternative for a
+    // shared pattern, or no pattern at all): sample file name -> definition name.
+    static QHash<QString, QString> sampleDefinitions()
+    {
+        QHash<QString, QString> table;
+        const QStringList lines = readFile(QStringLiteral(LEXORA_TEST_DIR "/sample-definitions.txt")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (!line.startsWith(QLatin1Char('#')) && fields.size() == 2) {
+                table.insert(fields.at(0), fields.at(1));
+            }
+        }
+        return table;
     }
 
 private Q_SLOTS:
@@ -47,8 +64,13 @@ private Q_SLOTS:
             QSKIP("no samples");
         }
         const QString name = QFileInfo(input).fileName();
-        const Definition definition = m_repository.definitionForFileName(name);
+        const QString chosen = sampleDefinitions().value(name);
+        const Definition definition = chosen.isEmpty() ? m_repository.definitionForFileName(name) : m_repository.definitionForName(chosen);
         QVERIFY2(definition.isValid(), qPrintable(QStringLiteral("no definition for ") + name));
+        if (!chosen.isEmpty()) {
+            // The name must reach that definition, not another one that lists it as an alternative name.
+            QCOMPARE(definition.name(), chosen);
+        }
 
         const QString actual = dumpHighlighting(m_repository, definition, readFile(input));
         const QString referencePath = QStringLiteral(LEXORA_TEST_DIR "/reference/") + name + QStringLiteral(".ref");
@@ -72,6 +94,20 @@ private Q_SLOTS:
                 }
             }
         }
+    }
+
+    // A definition's own name reaches it, not another definition that lists the name among its
+    // alternative names (code blocks of the markup languages include definitions by name).
+    void namesReachTheirDefinitions()
+    {
+        QStringList shadowed;
+        for (const Definition &definition : m_repository.definitions()) {
+            const QString found = m_repository.definitionForName(definition.name()).name();
+            if (found != definition.name()) {
+                shadowed << definition.name() + QStringLiteral(" -> ") + found;
+            }
+        }
+        QCOMPARE(shadowed.join(QStringLiteral(", ")), QString());
     }
 
     // Real file names pick the definition people expect.

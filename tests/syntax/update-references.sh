@@ -14,5 +14,11 @@ fi
 for sample in "$@"; do
     [ -f "$sample" ] || continue
     name=$(basename "$sample")
-    "$dump" "$sample" > "$here/reference/$name.ref"
+    # A sample that no file name selects names its definition in sample-definitions.txt.
+    chosen=$(awk -F '\t' -v n="$name" '$1 == n { print $2 }' "$here/sample-definitions.txt" 2>/dev/null)
+    if [ -n "$chosen" ]; then
+        "$dump" -s "$chosen" "$sample" > "$here/reference/$name.ref"
+    else
+        "$dump" "$sample" > "$here/reference/$name.ref"
+    fi
 done
