@@ -106,6 +106,8 @@ void RtfHighlighterPrivate::writeHeader(QTextStream &out)
         out << "{\\title " << escaper.escaped(title) << '}';
     }
     out << "{\\doccomm " << escaper.escaped(generatorText()) << "}}\n";
+    // Half-inch margins: code wants the width of the page.
+    out << "\\margl720\\margr720\\margt720\\margb720\n";
     out << "\\f0\\fs20";
     if (m_theme.textColor(Theme::Normal)) {
         out << "\\cf" << colorIndex(m_theme.textColor(Theme::Normal));
