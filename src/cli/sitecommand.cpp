@@ -97,6 +97,12 @@ void SiteCommand::addFile(const QString &source, const QString &path)
 
 void SiteCommand::collect()
 {
+    // A site written into a folder it is made of is not made of itself.
+    const QFileInfo out(m_options.outputDir);
+    const QStringList outPaths{out.absoluteFilePath() + QLatin1Char('/'), out.exists() ? out.canonicalFilePath() + QLatin1Char('/') : QString()};
+    const auto insideOut = [&outPaths](const QFileInfo &entry) {
+        return entry.absoluteFilePath().startsWith(outPaths[0]) || (!outPaths[1].isEmpty() && entry.canonicalFilePath().startsWith(outPaths[1]));
+    };
     QSet<QString> seen;
     const auto add = [&](const QString &source, const QString &path) {
         if (!seen.contains(path)) {
@@ -133,6 +139,9 @@ void SiteCommand::collect()
         while (it.hasNext()) {
             it.next();
             const QFileInfo entry = it.fileInfo();
+            if (insideOut(entry)) {
+                continue;
+            }
             const QString entryPath = (path.isEmpty() ? QString() : path + QLatin1Char('/')) + base.relativeFilePath(entry.absoluteFilePath());
             if (entry.isSymLink()) {
                 const QString target = entry.canonicalFilePath();

@@ -262,6 +262,14 @@ private Q_SLOTS:
                      .exitCode,
                  1);
         QCOMPARE(treeOf(path(QStringLiteral("site1"))), site);
+
+        // A site written into a folder it is made of leaves out what it wrote there before.
+        Fixtures::writeFile(path(QStringLiteral("self")), QStringLiteral("a.golden"), "if\n");
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(this->run({QStringLiteral("--output-dir"), QStringLiteral("self/site"), QStringLiteral("self")}).exitCode, 0);
+        }
+        QCOMPARE(treeOf(path(QStringLiteral("self/site"))).keys(),
+                 (QStringList{QStringLiteral("index.html"), QStringLiteral("self/a.golden.html"), QStringLiteral("style.css")}));
     }
 
     // Links and other names in the output folder are not written through.

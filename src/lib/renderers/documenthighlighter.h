@@ -52,7 +52,8 @@ public:
     /// highlighted, so that the lines written keep their colours.
     void setShownLines(const LineRanges &ranges);
     LineRanges shownLines() const;
-    /// Lines painted in the theme's search-highlight colour, which themes make readable under every text style.
+    /// Lines painted in the theme's search-highlight colour, which themes make readable under every
+    /// text style (else in its selection or current-line colour).
     void setHighlightedLines(const LineRanges &ranges);
     LineRanges highlightedLines() const;
 
