@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 #include <unistd.h>
 
@@ -97,12 +98,10 @@ void SiteCommand::addFile(const QString &source, const QString &path)
 
 void SiteCommand::collect()
 {
-    // A site written into a folder it is made of is not made of itself.
+    // A site written into a folder it is made of is not made of itself. Folders are walked without
+    // following links, so the folder's real path and an entry's path below it tell.
     const QFileInfo out(m_options.outputDir);
-    const QStringList outPaths{out.absoluteFilePath() + QLatin1Char('/'), out.exists() ? out.canonicalFilePath() + QLatin1Char('/') : QString()};
-    const auto insideOut = [&outPaths](const QFileInfo &entry) {
-        return entry.absoluteFilePath().startsWith(outPaths[0]) || (!outPaths[1].isEmpty() && entry.canonicalFilePath().startsWith(outPaths[1]));
-    };
+    const QString outPath = (out.exists() ? out.canonicalFilePath() : out.absoluteFilePath()) + QLatin1Char('/');
     QSet<QString> seen;
     const auto add = [&](const QString &source, const QString &path) {
         if (!seen.contains(path)) {
@@ -139,10 +138,11 @@ void SiteCommand::collect()
         while (it.hasNext()) {
             it.next();
             const QFileInfo entry = it.fileInfo();
-            if (insideOut(entry)) {
+            const QString relative = base.relativeFilePath(entry.absoluteFilePath());
+            if (QString(root + QLatin1Char('/') + relative + QLatin1Char('/')).startsWith(outPath)) {
                 continue;
             }
-            const QString entryPath = (path.isEmpty() ? QString() : path + QLatin1Char('/')) + base.relativeFilePath(entry.absoluteFilePath());
+            const QString entryPath = (path.isEmpty() ? QString() : path + QLatin1Char('/')) + relative;
             if (entry.isSymLink()) {
                 const QString target = entry.canonicalFilePath();
                 if (target.isEmpty() || !QString(target + QLatin1Char('/')).startsWith(root + QLatin1Char('/'))) {
@@ -203,9 +203,11 @@ void SiteCommand::render(File &file, SiteWorker &worker) const
     file.language = definition.name();
 }
 
-void SiteCommand::work(std::atomic<std::size_t> &next, std::atomic<std::size_t> &done)
+void SiteCommand::work(std::shared_future<void> collected, std::atomic<std::size_t> &next, std::atomic<std::size_t> &done)
 {
+    // The repository is built while the files are still being found.
     SiteWorker worker(m_options, m_settings, m_themeName, m_definitionName);
+    collected.wait();
     for (std::size_t i = next++; i < m_files.size(); i = next++) {
         render(m_files[i], worker);
         ++done;
@@ -232,27 +234,28 @@ int SiteCommand::run()
 {
     QElapsedTimer timer;
     timer.start();
-    collect();
-    m_tree = std::make_unique<SiteTree>(m_options.outputDir);
-    if (!m_tree->error().isEmpty()) {
-        for (const QString &message : std::as_const(m_messages)) {
-            writeError(message);
-        }
-        writeError(m_tree->error());
-        return 1;
-    }
 
-    // The files are shared out as the threads ask for them; each file is touched by one thread.
+    // The threads start building their repositories at once; the files are shared out as the
+    // threads ask for them, and each file is touched by one thread.
     const int jobs = m_options.jobs > 0 ? m_options.jobs : std::max(1, QThread::idealThreadCount());
+    std::promise<void> collecting;
+    const std::shared_future<void> collected = collecting.get_future().share();
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::vector<std::thread> threads;
-    const auto threadCount = std::min<std::size_t>(std::size_t(jobs), std::max<std::size_t>(m_files.size(), 1));
-    for (std::size_t i = 0; i < threadCount; ++i) {
-        threads.emplace_back([this, &next, &done] {
-            work(next, done);
+    for (int i = 0; i < jobs; ++i) {
+        threads.emplace_back([this, collected, &next, &done] {
+            work(collected, next, done);
         });
     }
+    collect();
+    m_tree = std::make_unique<SiteTree>(m_options.outputDir);
+    if (!m_tree->error().isEmpty()) {
+        // Nothing to write to: the threads find no files.
+        m_files.clear();
+    }
+    collecting.set_value();
+
     // The site goes to files: standard output, when it is a terminal, shows how far it got.
     const bool progress = Terminal::isTerminal(STDOUT_FILENO);
     const auto showProgress = [&] {
@@ -270,6 +273,13 @@ int SiteCommand::run()
     }
     if (progress) {
         FdOutput::writeAll(STDOUT_FILENO, "\r\x1b[K");
+    }
+    if (!m_tree->error().isEmpty()) {
+        for (const QString &message : std::as_const(m_messages)) {
+            writeError(message);
+        }
+        writeError(m_tree->error());
+        return 1;
     }
 
     std::vector<SiteIndex::Entry> entries;

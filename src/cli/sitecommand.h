@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -60,7 +61,7 @@ private:
     void collect();
     void addFile(const QString &source, const QString &path);
     /// One thread: takes files until none is left.
-    void work(std::atomic<std::size_t> &next, std::atomic<std::size_t> &done);
+    void work(std::shared_future<void> collected, std::atomic<std::size_t> &next, std::atomic<std::size_t> &done);
     void render(File &file, class SiteWorker &worker) const;
     bool writeTopFile(const QString &name, const QByteArray &contents);
 
