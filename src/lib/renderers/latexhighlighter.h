@@ -13,13 +13,14 @@ class LatexHighlighterPrivate;
 /**
  * Writes a highlighted file as LaTeX: a Verbatim environment of the fancyvrb
  * package in which every range is set with \textcolor, \textbf, \textit,
- * \underline and \colorbox. By default a standalone document (for pdflatex,
- * xelatex or lualatex); as a fragment only the environment, whose document needs
- * preamble() in its preamble.
+ * \underline and \colorbox. By default a standalone document for pdflatex; as a
+ * fragment only the environment, whose document needs preamble() in its preamble.
  *
- * The output is UTF-8: pdflatex sets the characters that inputenc knows, xelatex
- * and lualatex all that the font has. Tabs are expanded (to 8 columns unless a tab
- * width is set), control characters written in caret notation.
+ * The output is UTF-8. The standalone document sets what the T1 encoding and
+ * inputenc know (Latin scripts and common symbols); for other characters put a
+ * fragment into a document for xelatex or lualatex with fonts that have them.
+ * Tabs are expanded (to 8 columns unless a tab width is set), control characters
+ * written in caret notation.
  */
 class LEXORA_EXPORT LatexHighlighter : public DocumentHighlighter
 {
