@@ -198,15 +198,17 @@ QStringList xmlTexts(const QString &document, const QString &element, QString *e
     return texts;
 }
 
-QString xmlAttribute(const QString &document, const QString &element, const QString &attribute)
+// The values of @p attribute of every element named @p element.
+QStringList xmlAttributes(const QString &document, const QString &element, const QString &attribute)
 {
     QXmlStreamReader reader(document);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == element) {
-            return reader.attributes().value(attribute).toString();
+    QStringList values;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == element) {
+            values << reader.attributes().value(attribute).toString();
         }
     }
-    return QString();
+    return values;
 }
 }
 
@@ -356,12 +358,12 @@ private Q_SLOTS:
         SvgHighlighter svg;
         svg.setShownLines({{2, 3}});
         const QString picture = render(svg, QStringLiteral("a\nbb\nccc\ndddddddddd\n"));
-        QCOMPARE(xmlAttribute(picture, QStringLiteral("svg"), QStringLiteral("height")), QStringLiteral("52"));
-        QCOMPARE(xmlAttribute(picture, QStringLiteral("svg"), QStringLiteral("width")), QStringLiteral("42"));
+        QCOMPARE(xmlAttributes(picture, QStringLiteral("svg"), QStringLiteral("height")), QStringList{QStringLiteral("52")});
+        QCOMPARE(xmlAttributes(picture, QStringLiteral("svg"), QStringLiteral("width")), QStringList{QStringLiteral("42")});
         QCOMPARE(xmlTexts(picture, QStringLiteral("text")), (QStringList{QStringLiteral("bb"), QStringLiteral("ccc")}));
         // Nothing to show is still a picture.
         svg.setShownLines({});
-        QCOMPARE(xmlAttribute(render(svg, QString()), QStringLiteral("svg"), QStringLiteral("height")), QStringLiteral("16"));
+        QCOMPARE(xmlAttributes(render(svg, QString()), QStringLiteral("svg"), QStringLiteral("height")), QStringList{QStringLiteral("16")});
     }
 
     void tabs_data()
@@ -502,14 +504,7 @@ private Q_SLOTS:
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QCOMPARE(xmlTexts(output, QStringLiteral("title")), QStringList{title});
             // A line feed in an attribute is read as a space.
-            QXmlStreamReader reader(output);
-            QStringList contents;
-            while (!reader.atEnd()) {
-                if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("meta")) {
-                    contents << reader.attributes().value(QLatin1String("content")).toString();
-                }
-            }
-            QVERIFY(contents.contains(QString(generator).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            QVERIFY(xmlAttributes(output, QStringLiteral("meta"), QStringLiteral("content")).contains(QString(generator).replace(QLatin1Char('\n'), QLatin1Char(' '))));
         } else if (format == QLatin1String("svg")) {
             QVERIFY(xmlTexts(output, QStringLiteral("script"), &error).isEmpty());
             QVERIFY2(error.isEmpty(), qPrintable(error));
