@@ -13,7 +13,7 @@
 
 #include "../common/fixtures.h"
 #include "../common/messagecapture.h"
-#include "../common/referencefiles.h"
+#include "goldenfixture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -33,14 +33,11 @@ using namespace Lexora;
 
 namespace
 {
-const QString fixtureDir = QStringLiteral(LEXORA_TEST_DIR "/fixtures");
-const QString inputFile = QStringLiteral(LEXORA_TEST_DIR "/input.golden");
-const QString referenceDir = QStringLiteral(LEXORA_TEST_DIR "/reference");
+const QString &inputFile = GoldenFixture::inputFile;
 
 QByteArray readAll(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return GoldenFixture::readAll(path);
 }
 
 enum Option {
@@ -217,23 +214,16 @@ class DocumentRenderersTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Repository> m_repository;
+    GoldenFixture m_fixture;
     std::unique_ptr<Repository> m_hostile;
-    QTemporaryDir m_out;
 
     Definition golden() const
     {
-        return m_repository->definitionForName(QStringLiteral("Golden"));
+        return m_fixture.golden();
     }
     Theme theme() const
     {
-        return m_repository->theme(QStringLiteral("Golden"));
-    }
-
-    void compareWithReference(const QString &name, const QByteArray &actual)
-    {
-        const QString failure = ReferenceFiles::compare(referenceDir, name, actual, m_out.path());
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return m_fixture.theme();
     }
 
     static QString hostileThemeName()
@@ -257,13 +247,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_repository = std::make_unique<Repository>();
-        m_repository->addCustomSearchPath(fixtureDir);
         QVERIFY(golden().isValid());
         QVERIFY(theme().isValid());
 
         // A definition and a theme whose names try to end what they are written into, in every format.
-        const QString dir = m_out.filePath(QStringLiteral("hostile"));
+        const QString dir = m_fixture.outPath(QStringLiteral("hostile"));
         Fixtures::writeFile(dir, QStringLiteral("syntax/hostile.xml"),
                             Fixtures::definition("name=\"x&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;&#10;\\end{Verbatim}}{\\par &#x9b;2J\" section=\"Test\" "
                                                  "version=\"1\" veskversion=\"6.4\" extensions=\"*.hostile\"",
@@ -306,18 +294,18 @@ private Q_SLOTS:
         const auto highlighter = documentHighlighter(format, options);
         highlighter->setDefinition(golden());
         highlighter->setTheme(theme());
-        const QString path = m_out.filePath(reference);
+        const QString path = m_fixture.outPath(reference);
         highlighter->setOutputFile(path);
         highlighter->highlightFile(inputFile);
-        compareWithReference(reference, readAll(path));
+        m_fixture.compareWithReference(reference, readAll(path));
     }
 
     // Light and dark in one sheet: the dark rules override only what differs.
     void styleSheet()
     {
-        const Theme light = m_repository->theme(QStringLiteral("Golden Light"));
+        const Theme light = m_fixture.repository().theme(QStringLiteral("Golden Light"));
         QVERIFY(light.isValid());
-        compareWithReference(QStringLiteral("golden.css"), HtmlHighlighter::styleSheet(light, theme()).toUtf8());
+        m_fixture.compareWithReference(QStringLiteral("golden.css"), HtmlHighlighter::styleSheet(light, theme()).toUtf8());
     }
 
     void latexPreamble()
@@ -446,14 +434,14 @@ private Q_SLOTS:
                 QSKIP("pdflatex and pdftotext are not installed (Debian: texlive-latex-base texlive-latex-recommended texlive-fonts-recommended "
                       "poppler-utils)");
             }
-            Fixtures::writeFile(m_out.path(), QStringLiteral("roundtrip.tex"), output.toUtf8());
+            Fixtures::writeFile(m_fixture.outDir(), QStringLiteral("roundtrip.tex"), output.toUtf8());
             QProcess latex;
-            latex.setWorkingDirectory(m_out.path());
+            latex.setWorkingDirectory(m_fixture.outDir());
             latex.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"), QStringLiteral("roundtrip.tex")});
             QVERIFY(latex.waitForFinished(60000));
             QVERIFY2(latex.exitCode() == 0, latex.readAllStandardOutput().right(2000).constData());
             QProcess extract;
-            extract.start(pdftotext, {QStringLiteral("-layout"), m_out.filePath(QStringLiteral("roundtrip.pdf")), QStringLiteral("-")});
+            extract.start(pdftotext, {QStringLiteral("-layout"), m_fixture.outPath(QStringLiteral("roundtrip.pdf")), QStringLiteral("-")});
             QVERIFY(extract.waitForFinished(30000));
             // The layout of the page is approximate: compare the lines with their spaces run together.
             QStringList lines = QString::fromUtf8(extract.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -611,7 +599,7 @@ private Q_SLOTS:
             run(&in);
         };
 
-        const QString path = m_out.filePath(QStringLiteral("outputs.") + format);
+        const QString path = m_fixture.outPath(QStringLiteral("outputs.") + format);
         highlighter->setOutputFile(path);
         QCOMPARE(toString(QString::fromUtf8(input)).toUtf8(), expected);
         runOn();
