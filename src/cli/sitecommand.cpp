@@ -20,10 +20,12 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <numeric>
 #include <thread>
 #include <unistd.h>
 
@@ -84,7 +86,7 @@ SiteCommand::SiteCommand(const CommandLine &options,
 
 SiteCommand::~SiteCommand() = default;
 
-void SiteCommand::addFile(const QString &source, const QString &path)
+void SiteCommand::addFile(const QString &source, const QString &path, qint64 size)
 {
     if (SiteIndex::pagePath(path) == indexName) {
         m_messages << QStringLiteral("%1: its page would be the site's index; left out").arg(source);
@@ -93,6 +95,7 @@ void SiteCommand::addFile(const QString &source, const QString &path)
     File file;
     file.source = source;
     file.path = path;
+    file.size = size;
     m_files.push_back(std::move(file));
 }
 
@@ -103,10 +106,10 @@ void SiteCommand::collect()
     const QFileInfo out(m_options.outputDir);
     const QString outPath = (out.exists() ? out.canonicalFilePath() : out.absoluteFilePath()) + QLatin1Char('/');
     QSet<QString> seen;
-    const auto add = [&](const QString &source, const QString &path) {
+    const auto add = [&](const QString &source, const QString &path, qint64 size) {
         if (!seen.contains(path)) {
             seen.insert(path);
-            addFile(source, path);
+            addFile(source, path, size);
         }
     };
     for (const QString &input : m_options.inputs) {
@@ -128,7 +131,7 @@ void SiteCommand::collect()
             continue;
         }
         if (!info.isDir()) {
-            add(input, path);
+            add(input, path, info.size());
             continue;
         }
         const QString root = info.canonicalFilePath();
@@ -155,7 +158,7 @@ void SiteCommand::collect()
             } else if (!entry.isFile()) {
                 continue;
             }
-            add(entry.filePath(), entryPath);
+            add(entry.filePath(), entryPath, entry.size());
         }
     }
 }
@@ -208,8 +211,8 @@ void SiteCommand::work(std::shared_future<void> collected, std::atomic<std::size
     // The repository is built while the files are still being found.
     SiteWorker worker(m_options, m_settings, m_themeName, m_definitionName);
     collected.wait();
-    for (std::size_t i = next++; i < m_files.size(); i = next++) {
-        render(m_files[i], worker);
+    for (std::size_t i = next++; i < m_order.size(); i = next++) {
+        render(m_files[m_order[i]], worker);
         ++done;
     }
 }
@@ -250,7 +253,13 @@ int SiteCommand::run()
     }
     collect();
     m_tree = std::make_unique<SiteTree>(m_options.outputDir);
-    if (!m_tree->error().isEmpty()) {
+    if (m_tree->error().isEmpty()) {
+        m_order.resize(m_files.size());
+        std::iota(m_order.begin(), m_order.end(), 0);
+        std::stable_sort(m_order.begin(), m_order.end(), [this](std::size_t a, std::size_t b) {
+            return m_files[a].size > m_files[b].size;
+        });
+    } else {
         // Nothing to write to: the threads find no files.
         m_files.clear();
     }

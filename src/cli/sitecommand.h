@@ -45,6 +45,7 @@ private:
         QString source;
         /// Its path below the site's folder.
         QString path;
+        qint64 size = 0;
         enum class Result {
             Pending,
             Page,
@@ -59,7 +60,7 @@ private:
 
     /// The files of the inputs, with their paths in the site; refusals go to m_messages.
     void collect();
-    void addFile(const QString &source, const QString &path);
+    void addFile(const QString &source, const QString &path, qint64 size);
     /// One thread: takes files until none is left.
     void work(std::shared_future<void> collected, std::atomic<std::size_t> &next, std::atomic<std::size_t> &done);
     void render(File &file, class SiteWorker &worker) const;
@@ -73,6 +74,8 @@ private:
     Lexora::Theme m_darkTheme;
     std::unique_ptr<class SiteTree> m_tree;
     std::vector<File> m_files;
+    /// The order the files are made in: the largest first, so that no thread is left with one at the end.
+    std::vector<std::size_t> m_order;
     QStringList m_messages;
 };
 
