@@ -32,12 +32,15 @@ private:
         return QStringLiteral(LEXORA_TESTS_ROOT "/renderers/fixtures");
     }
 
-    static QProcessEnvironment environment()
+    // Data folders of its own: other tests put files into the shared ones while this one runs.
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"COLORTERM", "COLORFGBG", "NO_COLOR", "LEXORA_THEME", "LEXORA_PAGER", "PAGER", "COLUMNS"}) {
             env.remove(QLatin1String(name));
         }
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("xdg-data-home")));
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), m_dir.filePath(QStringLiteral("xdg-data-dirs")));
         return env;
     }
 
@@ -231,6 +234,7 @@ private Q_SLOTS:
                                    QStringLiteral("index")});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.out, QByteArray());
+        QVERIFY2(result.err.count(QLatin1Char('\n')) == 3, qPrintable(result.err));
         QCOMPARE(result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  (QStringList{QStringLiteral("lexora: tree/src/out.golden: a link out of tree; left out"),
                               QStringLiteral("lexora: ../x.golden: a path with \"..\" would be written outside site; left out"),
