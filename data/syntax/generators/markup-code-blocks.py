@@ -46,7 +46,7 @@ LANGUAGES = read_languages()
 
 # Contexts to include instead of a definition's first one, where that one only starts a file
 # (or, for Markdown, keeps a state across lines that an including block could not end).
-INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal"}
+INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal", "COBOL": "Embedded", "ColdFusion": "Page"}
 
 def definition_files():
     files = {}
