@@ -371,12 +371,20 @@
 <context>
     <name>Language Section</name>
     <message>
+        <source>Assembler</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Database</source>
         <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Markup</source>
@@ -387,12 +395,20 @@
         <translation>Sonstiges</translation>
     </message>
     <message>
+        <source>Scientific</source>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
         <source>Scripts</source>
         <translation>Skripte</translation>
     </message>
     <message>
         <source>Sources</source>
         <translation>Quelltext</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <source>Test</source>

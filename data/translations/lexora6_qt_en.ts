@@ -371,12 +371,20 @@
 <context>
     <name>Language Section</name>
     <message>
+        <source>Assembler</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
     <message>
         <source>Database</source>
         <translation>Database</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Markup</source>
@@ -387,12 +395,20 @@
         <translation>Other</translation>
     </message>
     <message>
+        <source>Scientific</source>
+        <translation>Scientific</translation>
+    </message>
+    <message>
         <source>Scripts</source>
         <translation>Scripts</translation>
     </message>
     <message>
         <source>Sources</source>
         <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
     </message>
     <message>
         <source>Test</source>

@@ -371,12 +371,20 @@
 <context>
     <name>Language Section</name>
     <message>
+        <source>Assembler</source>
+        <translation>Assembleur</translation>
+    </message>
+    <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
     <message>
         <source>Database</source>
         <translation>Bases de données</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Markup</source>
@@ -387,12 +395,20 @@
         <translation>Autres</translation>
     </message>
     <message>
+        <source>Scientific</source>
+        <translation>Scientifique</translation>
+    </message>
+    <message>
         <source>Scripts</source>
         <translation>Scripts</translation>
     </message>
     <message>
         <source>Sources</source>
         <translation>Code source</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>Test</source>
