@@ -387,6 +387,10 @@
         <translation>Sonstiges</translation>
     </message>
     <message>
+        <source>Scientific</source>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
         <source>Scripts</source>
         <translation>Skripte</translation>
     </message>

@@ -387,6 +387,10 @@
         <translation>Other</translation>
     </message>
     <message>
+        <source>Scientific</source>
+        <translation>Scientific</translation>
+    </message>
+    <message>
         <source>Scripts</source>
         <translation>Scripts</translation>
     </message>

@@ -387,6 +387,10 @@
         <translation>Autres</translation>
     </message>
     <message>
+        <source>Scientific</source>
+        <translation>Scientifique</translation>
+    </message>
+    <message>
         <source>Scripts</source>
         <translation>Scripts</translation>
     </message>
