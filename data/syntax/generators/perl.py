@@ -2,7 +2,7 @@
 """Writes perl.xml from perl.tmpl; the quote-like operator contexts are generated."""
 import sys
 
-from xmlgen import kw, x
+from xmlgen import heredoc_rules, kw, x
 
 lists = ""
 lists += kw("controlflow", "if elsif else unless while until for foreach do last next redo return goto given when default break continue die exit")
@@ -129,6 +129,17 @@ for key, fmt, body, flags, sqbody in second:
     rules = [f'        <RegExpr attribute="{fmt}" String="{x(SQ + flags)}" context="#pop"/>'] + body_rules(sqbody)
     ctxs.append(ctx(name, fmt, rules))
 
+# heredocs: <<"NAME" and <<`NAME` interpolate, <<'NAME' and <<\NAME do not, <<~ strips the indentation
+NAME = r"[A-Za-z_]\w*"
+heredoc_kinds = [
+    ("HeredocIndentedRaw", r"(<<~(?|(')([^']+)'|(\\)(" + NAME + ")))"),
+    ("HeredocIndented", r'(<<~(?|(")([^"]+)"|(`)([^`]+)`|()(' + NAME + ")))"),
+    ("HeredocRaw", r"(<<(?|(')([^']+)'|(\\)(" + NAME + ")))"),
+    ("Heredoc", r'(<<(?|(")([^"]+)"|(`)([^`]+)`|()(' + NAME + ")))"),
+]
+# "<<" after a number or a closing bracket shifts (1<<index $s)
+heredoc_openers, heredoc_contexts = heredoc_rules(heredoc_kinds, r"""<<~?(?:"[^"]+"|`[^`]+`|'[^']+'|\\?""" + NAME + ")", r"(?<![\d)\]}])")
+
 template = open(sys.argv[1]).read()
-out = template.replace("@LISTS@", lists.rstrip("\n")).replace("@OPENERS@", "\n".join(openers)).replace("@QUOTECONTEXTS@", "\n".join(ctxs))
+out = template.replace("@LISTS@", lists.rstrip("\n")).replace("@HEREDOCOPENERS@", heredoc_openers).replace("@HEREDOCCONTEXTS@", heredoc_contexts).replace("@OPENERS@", "\n".join(openers)).replace("@QUOTECONTEXTS@", "\n".join(ctxs))
 sys.stdout.write(out)
