@@ -89,6 +89,18 @@ std::atomic<quint64> s_retryGeneration{0};
 // closing more than this many levels at once comes back to the bottom context too early.
 constexpr std::size_t s_maxStackDepth = 1024;
 
+// The frame of the nearest line-start guard below the top of the stack, or -1.
+int lineStartGuardFrame(const StateData &stateData)
+{
+    const auto &frames = stateData.frames();
+    for (std::size_t i = frames.size() - 1; i-- > 0;) {
+        if (frames[i].context->isLineStartGuard()) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
 int firstNonSpacePosition(QStringView text)
 {
     const int size = int(text.size());
@@ -182,6 +194,8 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         int offset = 0;
         int runStart = 0;
         const Format *runFormat = &stateData->topContext()->format();
+        // At the start of the line a guard below the top may end what is above it (isLineStartGuard()).
+        bool guardPending = true;
 
         while (offset < lineLength) {
             if (offset == lastOffset) {
@@ -244,6 +258,32 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                 }
             }
 
+            // The guard's rules come before the top context's, unless that context closes something
+            // of its own first by a look-ahead: those switches run, then the guard is asked again.
+            int guardFrame = -1;
+            if (guardPending && !(matchedRule && matchedRule->isLookAhead())) {
+                guardPending = false;
+                guardFrame = lineStartGuardFrame(*stateData);
+                if (guardFrame >= 0) {
+                    const StateFrame &frame = stateData->frames()[std::size_t(guardFrame)];
+                    const auto &guardRules = frame.context->rules();
+                    const Rule *guardRule = nullptr;
+                    for (const quint32 index : frame.context->lineStartRules()) {
+                        RuleMatch attempt = guardRules[index]->tryMatch(text, offset, frame.captures, cache);
+                        if (attempt.end > offset) {
+                            guardRule = guardRules[index].get();
+                            match = std::move(attempt);
+                            break;
+                        }
+                    }
+                    if (guardRule) {
+                        matchedRule = guardRule;
+                    } else {
+                        guardFrame = -1;
+                    }
+                }
+            }
+
             int end;
             const Format *pieceFormat;
             if (matchedRule) {
@@ -258,6 +298,14 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                     applyFolding(offset, length, beginRegion);
                 }
 
+                if (guardFrame >= 0 && !matchedRule->contextSwitch().stays()) {
+                    // A guard's rule that switches does so from the guard: what is above it ends here.
+                    if (isSharedData) {
+                        stateData = StateData::detach(newState);
+                        isSharedData = false;
+                    }
+                    stateData->popFrames(int(stateData->frameCount()) - 1 - guardFrame);
+                }
                 applySwitch(matchedRule->contextSwitch(), std::move(match.captures));
                 if (matchedRule->isLookAhead()) {
                     continue;
