@@ -179,7 +179,8 @@ def rest():
     for name, names, cid in languages('reStructuredText'):
         heads.append(f'        <RegExpr attribute="Explicit Markup" String="^([ \\t]*)\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+(?:{aliases(names)})[ \\t]*$)" insensitive="true" context="#pop!Code {cid}"/>')
         target, extra = embedding(name)
-        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay"{extra}>
+        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay" lineStartGuard="true"{extra}>
+        <RegExpr String="^(?!%1[ \\t])[ \\t]*\\S" dynamic="true" column="0" lookAhead="true" context="#pop"/>
         <IncludeRules context="CodeBlockFrame"/>
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
@@ -195,8 +196,8 @@ def asciidoc():
         <IncludeRules context="SourcePending"/>
         <RegExpr String="^." lookAhead="true" context="#pop!Paragraph {cid}"/>
       </context>
-      <context name="Code {cid}" attribute="Listing" lineEndContext="#stay"{extra}>
-        <RegExpr attribute="Block Delimiter" String="^%1[ \\t]*$" dynamic="true" context="#pop" endRegion="Block"/>
+      <context name="Code {cid}" attribute="Listing" lineEndContext="#stay" lineStartGuard="true"{extra}>
+        <RegExpr attribute="Block Delimiter" String="^%1[ \\t]*$" dynamic="true" column="0" context="#pop" endRegion="Block"/>
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>
       <context name="Paragraph {cid}" attribute="Listing" lineEndContext="#stay" lineEmptyContext="#pop"{extra}>
