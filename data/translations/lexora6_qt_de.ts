@@ -395,6 +395,10 @@
         <translation>Quelltext</translation>
     </message>
     <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
         <source>Test</source>
         <translation>Test</translation>
     </message>

@@ -395,6 +395,10 @@
         <translation>Sources</translation>
     </message>
     <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
         <source>Test</source>
         <translation>Test</translation>
     </message>

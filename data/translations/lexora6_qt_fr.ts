@@ -395,6 +395,10 @@
         <translation>Code source</translation>
     </message>
     <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
         <source>Test</source>
         <translation>Test</translation>
     </message>

@@ -157,8 +157,8 @@ QStringList Lexora::contextsOpenAtEnd(const Definition &definition, const QStrin
     if (data == nullptr) {
         return names;
     }
-    for (const StateFrame &frame : data->frames()) {
-        names << frame.context->name();
+    for (const StateFrame *frame = data->topFrame(); frame; frame = frame->below.get()) {
+        names.prepend(frame->context->name());
     }
     return names;
 }

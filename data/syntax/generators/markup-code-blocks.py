@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes markdown.xml, rest.xml and asciidoc.xml from their templates.
+"""Writes markdown.xml, rest.xml, asciidoc.xml and org.xml from their templates.
 
-Each of the three embeds code blocks (Markdown fences, reStructuredText
-code-block directives, AsciiDoc [source,LANG] blocks) in every language of
+Each of the four embeds code blocks (Markdown fences, reStructuredText
+code-block directives, AsciiDoc [source,LANG] blocks, Org #+begin_src
+blocks) in every language of
 the code-blocks/*.txt tables whose definition exists in data/syntax; the template marks with
-@FENCEHEADS@/@FENCECONTEXTS@ (and the reStructuredText and AsciiDoc
+@FENCEHEADS@/@FENCECONTEXTS@ (and the reStructuredText, AsciiDoc and Org
 equivalents) where the generated rules and contexts go. Run it again when a
 definition of the table lands, and review the references.
 
@@ -46,7 +47,11 @@ LANGUAGES = read_languages()
 
 # Contexts to include instead of a definition's first one, where that one only starts a file
 # (or, for Markdown, keeps a state across lines that an including block could not end).
-INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal"}
+INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal", "Org": "Body",
+                    # Their first context only recognises front matter and then stays in "Document".
+                    "Liquid": "Document", "Astro": "Document",
+                    # MDX's own contexts include Markdown.
+                    "MDX": "Code Block"}
 
 def definition_files():
     files = {}
@@ -135,13 +140,24 @@ def fence_head(start, names, context):
     return (f'        <RegExpr attribute="Code Fence" String="{start}(`{{3,}}|~{{3,}})[ \\t]*\\{{?\\.?(?:{aliases(names)})(?![\\w+#-])[^`]*$"'
             f' insensitive="true" context="{context}" beginRegion="Code"/>')
 
+# The head rules of the code blocks, one per language, are tried where a block may start. They sit in a
+# context of their own that one rule enters when the line opens a block in any of the languages, so
+# that a line that opens none costs one search instead of one per language.
+def dispatch(rule_head, tail, start, fallback, heads, all_names):
+    rule = (f'        <RegExpr String="{rule_head}(?:{aliases(all_names)}){tail}" insensitive="true" lookAhead="true"'
+            f' context="{start}"/>')
+    context = (f'      <context name="{start}" attribute="Normal Text" lineEndContext="#pop" fallthroughContext="{fallback}">\n'
+               + '\n'.join(heads) + '\n      </context>')
+    return rule, context
+
 def markdown():
-    heads, quoted_heads, contexts = [], [], []
+    heads, quoted_heads, contexts, all_names = [], [], [], []
     for name, names, cid in fence_languages('Markdown'):
         if not names:
             continue
-        heads.append(fence_head("^[ \\t]*", names, f"Fence {cid}"))
-        quoted_heads.append(fence_head("(?&lt;=&gt;)[ \\t]*", names, f"Quoted Fence {cid}"))
+        all_names += names
+        heads.append(fence_head("^[ \\t]*", names, f"#pop!Fence {cid}"))
+        quoted_heads.append(fence_head("(?&lt;=&gt;)[ \\t]*", names, f"#pop!Quoted Fence {cid}"))
         target, extra = embedding(name)
         contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay" lineStartGuard="true"{extra}>
 {FENCE_END}
@@ -155,8 +171,9 @@ def markdown():
 {QUOTED_FENCE_LINES}
       </context>''')
     if console_names():
-        heads.append(fence_head("^[ \\t]*", console_names(), "Fence Console"))
-        quoted_heads.append(fence_head("(?&lt;=&gt;)[ \\t]*", console_names(), "Quoted Fence Console"))
+        all_names += console_names()
+        heads.append(fence_head("^[ \\t]*", console_names(), "#pop!Fence Console"))
+        quoted_heads.append(fence_head("(?&lt;=&gt;)[ \\t]*", console_names(), "#pop!Quoted Fence Console"))
         shell = embedding(CONSOLE[0])
         prompt = xesc(PROMPT)
         quoted_prompt = xesc(PROMPT.replace("^[ \\t]*", "(?<=>)[ \\t]*", 1))
@@ -172,7 +189,12 @@ def markdown():
       <context name="Console Command" attribute="Normal Text" lineEndContext="#pop"{shell[1]}>
         <IncludeRules context="{shell[0]}"/>
       </context>''')
-    return {'@FENCEHEADS@': heads, '@QUOTEDFENCEHEADS@': quoted_heads, '@FENCECONTEXTS@': contexts, '@OPENSPANCONTEXTS@': open_span_contexts()}
+    rule, start = dispatch('^[ \\t]*(?:`{3,}|~{3,})[ \\t]*\\{?\\.?', '(?![\\w+#-])[^`]*$', 'Fence Start', '#pop!FencedCode',
+                           heads, all_names)
+    quoted_rule, quoted_start = dispatch('(?&lt;=&gt;)[ \\t]*(?:`{3,}|~{3,})[ \\t]*\\{?\\.?', '(?![\\w+#-])[^`]*$', 'Quoted Fence Start',
+                                         '#pop!Quoted FencedCode', quoted_heads, all_names)
+    return {'@FENCEHEADS@': [rule], '@QUOTEDFENCEHEADS@': [quoted_rule], '@FENCECONTEXTS@': [start, quoted_start] + contexts,
+            '@OPENSPANCONTEXTS@': open_span_contexts()}
 
 def rest():
     heads, contexts = [], []
@@ -205,9 +227,22 @@ def asciidoc():
       </context>''')
     return {'@SOURCEHEADS@': heads, '@SOURCECONTEXTS@': contexts}
 
+def org():
+    heads, contexts, all_names = [], [], []
+    for name, names, cid in languages('Org'):
+        all_names += names
+        target, extra = embedding(name)
+        heads.append(f'        <RegExpr attribute="Block" String="^[ \\t]*+#\\+begin_src[ \\t]+(?:{aliases(names)})(?![^\\s])[^\\n]*$" insensitive="true" context="#pop!Src {cid}" beginRegion="Block"/>')
+        contexts.append(f'''      <context name="Src {cid}" attribute="Normal Text" lineEndContext="#stay" lineStartGuard="true"{extra}>
+        <RegExpr attribute="Block" String="^[ \\t]*+#\\+end_src\\b.*$" insensitive="true" column="0" context="#pop" endRegion="Block"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
+      </context>''')
+    rule, start = dispatch('^[ \\t]*+#\\+begin_src[ \\t]+', '(?![^\\s])', 'Src Start', '#pop!Src', heads, all_names)
+    return {'@SRCHEADS@': [rule], '@SRCCONTEXTS@': [start] + contexts}
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else SYNTAX
-    for name, parts in (('markdown', markdown()), ('rest', rest()), ('asciidoc', asciidoc())):
+    for name, parts in (('markdown', markdown()), ('rest', rest()), ('asciidoc', asciidoc()), ('org', org())):
         with open(os.path.join(HERE, name + '.xml.in'), encoding='utf-8') as f:
             text = f.read()
         for marker, lines in parts.items():

@@ -10,5 +10,6 @@ sh "$here/web.sh" "$out"
 for language in ruby perl crystal elixir; do
     python3 "$here/$language.py" "$here/$language.tmpl" > "$out/$language.xml"
 done
+python3 "$here/templates.py" "$out"
 # The code blocks of the markup languages embed every definition that exists: it reads data/syntax.
 python3 "$here/markup-code-blocks.py" "$out"

@@ -15,6 +15,7 @@ namespace Lexora
 class ContextData;
 class DefinitionData;
 class Rule;
+struct Expansion;
 
 /**
  * One state of a definition's automaton: the rules tried at each position, the
@@ -109,6 +110,10 @@ public:
     }
 
 private:
+    // Expands the includes of the context on top of @p stack until it is done (false) or an
+    // included context must be expanded first (true: it has been pushed).
+    bool expandStep(std::vector<Expansion> &stack);
+
     // Per character below 128, and one slot for all others, the candidate rules; built on first use,
     // when the regular expressions are compiled and know their first characters.
     void buildDispatch() const;
