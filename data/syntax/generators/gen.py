@@ -7,8 +7,9 @@ replaced by a variable. Usage: gen.py TEMPLATE OUTPUT key=value... (a value
 of 0/1 is a flag).
 
 The variable hook names rules put first into every context of the output: a
-language embedded in a page gets them so that the page's end tag ends it at any
-depth of its own contexts, and PHP's tags switch into PHP anywhere in it."""
+language embedded in a page gets them so that the page's end tag (or the "}}"
+of a template's interpolation) ends it at any depth of its own contexts, and
+PHP's tags switch into PHP anywhere in it."""
 import re, sys
 
 PHP_TAG = '        <RegExpr attribute="PHP Tag" String="&lt;\\?(?:php\\b|=)" insensitive="true" context="PHP##PHP"/>\n'
@@ -17,6 +18,7 @@ HOOKS = {
     'style': '        <RegExpr String="&lt;/style\\b" insensitive="true" lookAhead="true" context="#pop"/>\n',
 }
 HOOKS['php-script'] = HOOKS['script'] + PHP_TAG
+HOOKS['interpolation'] = '        <Detect2Chars char="}" char1="}" lookAhead="true" context="#pop"/>\n'
 HOOKS['php-style'] = HOOKS['style'] + PHP_TAG
 
 def add_hook(text, rules):

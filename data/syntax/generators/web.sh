@@ -43,6 +43,10 @@ for v in "html:script:HTML" "php:php-script:PHP"; do
   with the end tag (and PHP's tags) recognised in every context." ts_note="" priority=0 \
     extensions="" mimetype="" hook=$hook
 done
+$g $here/javascript.xml.in $out/javascript-vue.xml interpreters='' ts=0 jsx=0 name="JavaScript in Vue" alternativeNames="" \
+  header="  JavaScript in the {{ }} interpolations of Vue templates: the JavaScript
+  definition with \"}}\" ending every context, as the template's parser ends them." ts_note="" priority=0 \
+  extensions="" mimetype="" hook=interpolation
 $g $here/javascript.xml.in $out/typescript-html.xml interpreters='' ts=1 jsx=0 name="TypeScript in HTML" alternativeNames="" \
   header="  TypeScript in <script lang=\"ts\"> elements: the TypeScript definition with the
   end tag recognised in every context." ts_note="" priority=0 \
