@@ -371,6 +371,10 @@
 <context>
     <name>Language Section</name>
     <message>
+        <source>Assembler</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
@@ -379,12 +383,20 @@
         <translation>Datenbank</translation>
     </message>
     <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
         <source>Markup</source>
         <translation>Auszeichnung</translation>
     </message>
     <message>
         <source>Other</source>
         <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Scientific</source>
+        <translation>Wissenschaft</translation>
     </message>
     <message>
         <source>Scripts</source>

@@ -371,6 +371,10 @@
 <context>
     <name>Language Section</name>
     <message>
+        <source>Assembler</source>
+        <translation>Assembleur</translation>
+    </message>
+    <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
@@ -379,12 +383,20 @@
         <translation>Bases de données</translation>
     </message>
     <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
         <source>Markup</source>
         <translation>Balisage</translation>
     </message>
     <message>
         <source>Other</source>
         <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Scientific</source>
+        <translation>Scientifique</translation>
     </message>
     <message>
         <source>Scripts</source>
