@@ -37,12 +37,13 @@ private Q_SLOTS:
         row("run in a group that may be left out", "(?:[a-z]+-)*[a-z]+:", true);
         row("run in a repeated group further on", "a(?:\\w+\\.)*;", true);
         row("repeated group of single characters", "(?:\\.\\w+)+\\(", true);
+        row("look-behind that a later pass gets past", "(?<!\\w)(?:\\w+\\.)+x", true);
         row("escaped quote inside a string run", "\"(?:\\\\.|[^\"\\\\])*\":(?=\\s)", true);
         // The cures, and shapes that are linear as they stand.
         row("punctuation run in the match, one alternative", "<[^>]*>", false);
         row("punctuation start that the run cannot hold", "\\{%[-+]?\\s*verbatim\\b[^%]*%\\}", false);
         row("punctuation run ended by what the match needs", "\\[[^\\]]*language\\s*=\\s*\\{?(?:Python|python)\\}?[^\\]]*\\]", false);
-        row("look-behind before a repeated group", "(?<!\\w)(?:\\w+\\.)+x", false);
+        row("look-behind before a repeated group", "(?<![\\w.])(?:\\w+\\.)+x", false);
         row("group left out matches anyway", "(?:[A-Za-z_][\\w']*\\.)*[A-Za-z_][\\w']*", false);
         row("later start is where the run stops", "\\+\\+\\+.*?\\+\\+\\+|(?<![\\w+])\\+(?=[^\\s+])[^+]*\\+", false);
         row("group gives a pass back to what follows", "(?<![\\w'])[A-Z][\\w']*(?:\\.[A-Z][\\w']*)*\\.(?=[A-Za-z_])", false);
