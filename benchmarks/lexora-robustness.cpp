@@ -1,8 +1,11 @@
 // Adversarial input against every bundled definition, run by hand (not by CTest):
 //   lexora-robustness [--filter TEXT] [--case TEXT] [--shard K/N] [--scale F] [--top N]
-// Every case is highlighted at size n and at 10n; the time must grow linearly, so a ratio
-// above 15 is flagged. Each measurement runs in a child process that is stopped when it takes
-// too long (20 s at n, three times the flagged ratio at 10n). The exit status is 1 when anything was flagged.
+// Every case is highlighted at size n and at 10n, and the cases of random text and of unclosed
+// or long runs of brackets also at 100n (20 KB, 200 KB and 2 MB); the time must grow linearly,
+// so a ratio above 15 between one size and the next is flagged, and so is a 2 MB case that takes
+// longer than 2 s. Each measurement runs in a child process that is stopped when it takes too long
+// (20 s at n, three times the flagged ratio at the larger sizes). The exit status is 1 when
+// anything was flagged.
 //   --filter  only definitions whose name contains TEXT     --case   only cases whose name contains TEXT
 //   --shard   the K-th of N interleaved slices of the definitions (for parallel runs)
 //   --scale   multiplies every n (0.1 for a quick look)     --top    also list the N highest ratios
@@ -20,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include <sys/wait.h>
@@ -30,6 +34,11 @@ using namespace Lexora;
 namespace
 {
 constexpr double flagRatio = 15.0;
+// Below this a time says nothing of growth: the timer's noise decides, and a ten times larger input
+// no longer fits the caches that the smaller one fitted (a million characters of UTF-16 take 2 MB).
+constexpr double timeFloor = 0.002;
+// The largest size of the three-size cases must take less than this.
+constexpr double largestLimit = 2.0;
 
 class NullHighlighter : public AbstractHighlighter
 {
@@ -53,6 +62,8 @@ struct Case {
     // n: characters for one-line cases, bytes of text for files, lines for nesting.
     int n;
     std::function<QStringList(int)> make;
+    // The sizes measured, as multiples of n: each must take at most flagRatio times the one before.
+    std::vector<int> factors = {1, 10};
 };
 
 QStringList oneLine(const QString &unit, int size)
@@ -78,6 +89,29 @@ QStringList manyLines(const QString &line, int count)
     for (int i = 0; i < count; ++i) {
         lines << line;
     }
+    return lines;
+}
+
+// Printable ASCII at random, the same text on every run: lines of up to 120 characters filling
+// @p size characters, or one line of @p size characters.
+QStringList randomText(int size, bool oneLine)
+{
+    std::mt19937 generator(20261221);
+    std::uniform_int_distribution<int> character(0x20, 0x7e);
+    std::uniform_int_distribution<int> length(0, 120);
+    QStringList lines;
+    QString line;
+    int wanted = oneLine ? size : length(generator);
+    for (int total = 0; total < size; ++total) {
+        if (line.size() >= wanted) {
+            lines << line;
+            line.clear();
+            wanted = length(generator);
+            continue;
+        }
+        line += QChar(char16_t(character(generator)));
+    }
+    lines << line;
     return lines;
 }
 
@@ -119,6 +153,29 @@ std::vector<Case> cases(double scale)
         list.push_back({QStringLiteral("lines of \"%1\"").arg(l), lineCount, [l](int n) {
                             return manyLines(l, n);
                         }});
+    }
+    // Three sizes: 20 KB, 200 KB, 2 MB.
+    const int tripleChars = int(20000 * scale);
+    const std::vector<int> three = {1, 10, 100};
+    list.push_back({QStringLiteral("random printable lines"), tripleChars, [](int n) {
+                        return randomText(n, false);
+                    }, three});
+    list.push_back({QStringLiteral("random printable long line"), tripleChars, [](int n) {
+                        return randomText(n, true);
+                    }, three});
+    for (const char *pair : {"()", "[]", "{}", "<>"}) {
+        const QChar open = QLatin1Char(pair[0]);
+        const QChar close = QLatin1Char(pair[1]);
+        // An opener that is never closed, then words: a search for its closer must not restart at every word.
+        for (const char *words : {"word ", "a a ", "x:hover ", "-x "}) {
+            const QString unit = QString::fromLatin1(words);
+            list.push_back({QStringLiteral("unclosed \"%1\" then \"%2\"").arg(open, unit), tripleChars, [open, unit](int n) {
+                                return QStringList{open + unit.repeated(std::max(1, n / int(unit.size())))};
+                            }, three});
+        }
+        list.push_back({QStringLiteral("run of \"%1\" then \"%2\"").arg(open, close), tripleChars, [open, close](int n) {
+                            return QStringList{QString(n, open) + close};
+                        }, three});
     }
     return list;
 }
@@ -181,6 +238,37 @@ double limitedTimeOf(const Definition &def, const QStringList &lines, double lim
     return seconds;
 }
 
+// Seconds at each size of @p c; negative where the measurement was stopped at its limit, after
+// which the larger sizes are not tried. On a busy machine a long line can lose the caches for a
+// moment: a ratio above the flag is measured once more, both sizes, and counts only if it holds.
+std::vector<double> measure(const Definition &def, const Case &c, double firstLimit)
+{
+    std::vector<double> times;
+    for (std::size_t i = 0; i < c.factors.size(); ++i) {
+        const int size = c.n * c.factors[i];
+        if (i == 0) {
+            times.push_back(limitedTimeOf(def, c.make(size), firstLimit));
+        } else {
+            const double base = std::max(times[i - 1], timeFloor);
+            const double limit = std::max(2.0, 3 * flagRatio * base);
+            double seconds = limitedTimeOf(def, c.make(size), limit);
+            if (seconds >= 0 && seconds / base > flagRatio) {
+                const double baseAgain = std::max(limitedTimeOf(def, c.make(c.n * c.factors[i - 1]), limit), timeFloor);
+                const double again = limitedTimeOf(def, c.make(size), limit);
+                if (again >= 0 && again / baseAgain < seconds / base) {
+                    times[i - 1] = baseAgain;
+                    seconds = again;
+                }
+            }
+            times.push_back(seconds);
+        }
+        if (times.back() < 0) {
+            break;
+        }
+    }
+    return times;
+}
+
 QString optionValue(const QStringList &args, const QString &name, const QString &fallback)
 {
     const auto i = args.indexOf(name);
@@ -227,39 +315,37 @@ int main(int argc, char **argv)
             if (!caseFilter.isEmpty() && !c.name.contains(caseFilter, Qt::CaseInsensitive)) {
                 continue;
             }
-            const double small = limitedTimeOf(def, c.make(c.n), smallLimit);
-            if (small < 0) {
-                ++flagged;
-                results.push_back({def.name(), c.name, smallLimit, -1, 1e9});
-                std::printf("FLAGGED  %-16s %-36s n: over %.0f s, 10n not tried\n", qPrintable(def.name()), qPrintable(c.name), smallLimit);
-                std::fflush(stdout);
-                continue;
-            }
-            // Below a millisecond the timer's noise would decide; such a small size only has to stay small.
-            double base = std::max(small, 0.001);
-            double limit = std::max(2.0, 3 * flagRatio * base);
-            double large = limitedTimeOf(def, c.make(10 * c.n), limit);
-            double ratio = large < 0 ? limit / base : large / base;
-            if (ratio > flagRatio && large >= 0) {
-                // On a busy machine a long line can lose the caches for a moment: a ratio counts only if it holds twice.
-                const double smallAgain = std::max(limitedTimeOf(def, c.make(c.n), smallLimit), 0.001);
-                const double largeAgain = limitedTimeOf(def, c.make(10 * c.n), limit);
-                if (largeAgain >= 0 && largeAgain / smallAgain < ratio) {
-                    base = smallAgain;
-                    large = largeAgain;
-                    ratio = largeAgain / smallAgain;
+            const std::vector<double> times = measure(def, c, smallLimit);
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                const double seconds = times[i];
+                const int size = c.n * c.factors[i];
+                if (i == 0 && seconds < 0) {
+                    ++flagged;
+                    results.push_back({def.name(), c.name, smallLimit, -1, 1e9});
+                    std::printf("FLAGGED  %-16s %-40s n: over %.0f s, larger sizes not tried\n", qPrintable(def.name()), qPrintable(c.name), smallLimit);
+                    break;
+                }
+                if (i == 0) {
+                    continue;
+                }
+                const double base = std::max(times[i - 1], timeFloor);
+                const double ratio = seconds < 0 ? 1e9 : seconds / base;
+                const bool tooSlow = i + 1 == c.factors.size() && c.factors.size() > 2 && (seconds < 0 || seconds > largestLimit);
+                results.push_back({def.name(), c.name + QStringLiteral(" (%1x)").arg(c.factors[i]), base, seconds, ratio});
+                if (ratio > flagRatio || tooSlow) {
+                    ++flagged;
+                    if (seconds < 0) {
+                        std::printf("FLAGGED  %-16s %-40s %9d: stopped, %8.4f s before\n", qPrintable(def.name()), qPrintable(c.name), size, base);
+                    } else {
+                        std::printf("FLAGGED  %-16s %-40s %9d: %8.4f s, %8.4f s before, ratio %6.1f%s\n", qPrintable(def.name()), qPrintable(c.name), size, seconds, base,
+                                    ratio, tooSlow ? " (over 2 s)" : "");
+                    }
+                }
+                if (seconds < 0) {
+                    break;
                 }
             }
-            results.push_back({def.name(), c.name, base, large, ratio});
-            if (ratio > flagRatio) {
-                ++flagged;
-                if (large < 0) {
-                    std::printf("FLAGGED  %-16s %-36s n: %8.4f s  10n: over %.1f s, stopped   ratio > %5.1f\n", qPrintable(def.name()), qPrintable(c.name), base, limit, ratio);
-                } else {
-                    std::printf("FLAGGED  %-16s %-36s n: %8.4f s  10n: %8.4f s  ratio %6.1f\n", qPrintable(def.name()), qPrintable(c.name), base, large, ratio);
-                }
-                std::fflush(stdout);
-            }
+            std::fflush(stdout);
         }
     }
     std::sort(results.begin(), results.end(), [](const Result &a, const Result &b) {
@@ -267,7 +353,7 @@ int main(int argc, char **argv)
     });
     for (int i = 0; i < std::min<int>(top, int(results.size())); ++i) {
         const Result &r = results[size_t(i)];
-        std::printf("ratio %6.1f  %-16s %-36s n: %8.4f s  10n: %8.4f s\n", r.ratio, qPrintable(r.definition), qPrintable(r.caseName), r.small, r.large);
+        std::printf("ratio %6.1f  %-16s %-44s %8.4f s, %8.4f s before\n", r.ratio, qPrintable(r.definition), qPrintable(r.caseName), r.large, r.small);
     }
     if (!results.empty()) {
         const Result &worst = results.front();

@@ -16,7 +16,7 @@ namespace
 // Every option, for the parser of the command line and for the check of the configuration file.
 void addOptions(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Highlights source code in the terminal or as HTML."));
+    parser.setApplicationDescription(QStringLiteral("Highlights source code in the terminal, or as HTML, LaTeX, RTF or SVG."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     auto option = [&parser](const QStringList &names, const QString &description, const QString &valueName = QString()) {
         parser.addOption(QCommandLineOption(names, description, valueName));
@@ -30,17 +30,33 @@ void addOptions(QCommandLineParser &parser)
     option({QStringLiteral("f"), QStringLiteral("format")},
            QStringLiteral("Output format: %1. Default: ANSI in the terminal's colour depth, plain text when not a terminal.").arg(OutputFormat::names()),
            QStringLiteral("format"));
-    option({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("Write to <file> (HTML when it ends in .html or .htm)."), QStringLiteral("file"));
+    option({QStringLiteral("o"), QStringLiteral("output")},
+           QStringLiteral("Write to <file> (the format by its ending: .html or .htm, .tex or .latex, .rtf, .svg)."),
+           QStringLiteral("file"));
     option({QStringLiteral("t"), QStringLiteral("theme")},
-           QStringLiteral("Colour theme (default: Galeth Dark in the terminal, Galeth Light on a light one and for HTML; ansi16 uses the terminal's "
-                          "own colours)."),
+           QStringLiteral("Colour theme (default: Galeth Dark in the terminal, Galeth Light on a light one and for documents; ansi16 uses the "
+                          "terminal's own colours)."),
            QStringLiteral("name"));
     option({QStringLiteral("background")}, QStringLiteral("Paint the theme's background in the terminal."));
-    option({QStringLiteral("title")}, QStringLiteral("Title of the HTML document."), QStringLiteral("title"));
+    option({QStringLiteral("title")}, QStringLiteral("Title of the HTML, LaTeX, RTF or SVG document."), QStringLiteral("title"));
+    option({QStringLiteral("html-classes")}, QStringLiteral("HTML with CSS classes instead of inline styles (the page carries the style sheet)."));
+    option({QStringLiteral("css")},
+           QStringLiteral("Write the theme's style sheet for the classes to <file>; an HTML page links to it. Without files, only the sheet."),
+           QStringLiteral("file"));
+    option({QStringLiteral("dark-theme")},
+           QStringLiteral("Also put this theme into the style sheet, for readers whose system prefers dark colours."),
+           QStringLiteral("name"));
+    option({QStringLiteral("highlight-lines")},
+           QStringLiteral("Mark lines <ranges> in the document formats: 3,10:12 (the forms of --line-range, separated by commas)."),
+           QStringLiteral("ranges"));
+    option({QStringLiteral("output-dir")},
+           QStringLiteral("Write a static site to <dir>: a page per file of the files and folders given, an index and a style sheet."),
+           QStringLiteral("dir"));
+    option({QStringLiteral("j"), QStringLiteral("jobs")}, QStringLiteral("Files rendered at once for --output-dir (default: one per processor)."), QStringLiteral("n"));
     option({QStringLiteral("color")},
            QStringLiteral("When to write colours: auto (when the output is a terminal and NO_COLOR is not set), always or never."),
            QStringLiteral("when"));
-    option({QStringLiteral("n"), QStringLiteral("line-numbers")}, QStringLiteral("Number the lines (terminal, plain text and HTML)."));
+    option({QStringLiteral("n"), QStringLiteral("line-numbers")}, QStringLiteral("Number the lines (in every format)."));
     option({QStringLiteral("start-number")}, QStringLiteral("The number of the first line (default 1)."), QStringLiteral("n"));
     option({QStringLiteral("r"), QStringLiteral("line-range")},
            QStringLiteral("Show only lines <range>: 10:40, :20, 100: or 7. Give it again for more ranges."),
@@ -118,6 +134,10 @@ Examples:
   lexora --style=full src/*.c          numbers, change markers, headers and a grid
   lexora -s python < script            the definition by name, from standard input
   lexora -f html -o page.html main.c   a self-contained HTML page
+  lexora -f html-fragment --css code.css main.c
+                                       the pre element and a style sheet for a page of one's own
+  lexora -n -o main.tex main.c         a LaTeX document, numbered (.rtf, .svg likewise)
+  lexora --output-dir site src         a static site: a page per file, an index, a style sheet
   lexora -f ansi16 main.c              in the terminal's own colours
   lexora -A notes.txt                  tabs, control characters and stray bytes made visible
   alias cat='lexora --paging=never'    cat with colours
@@ -269,6 +289,12 @@ bool CommandLine::readValues()
     outputPath = m_parser.value(QStringLiteral("output"));
     hasTitle = m_parser.isSet(QStringLiteral("title"));
     title = m_parser.value(QStringLiteral("title"));
+    hasCss = m_parser.isSet(QStringLiteral("css"));
+    cssPath = m_parser.value(QStringLiteral("css"));
+    htmlClasses = m_parser.isSet(QStringLiteral("html-classes")) || hasCss;
+    darkTheme = m_parser.value(QStringLiteral("dark-theme"));
+    hasOutputDir = m_parser.isSet(QStringLiteral("output-dir"));
+    outputDir = m_parser.value(QStringLiteral("output-dir"));
     background = m_parser.isSet(QStringLiteral("background"));
     verbose = m_parser.isSet(QStringLiteral("verbose"));
     showAll = m_parser.isSet(QStringLiteral("show-all"));
@@ -337,10 +363,20 @@ bool CommandLine::readValues()
     if (!ranges.parse(m_parser.values(QStringLiteral("line-range")), error)) {
         return usageError(error);
     }
+    QStringList highlighted;
+    for (const QString &value : m_parser.values(QStringLiteral("highlight-lines"))) {
+        highlighted += value.split(QLatin1Char(','));
+    }
+    if (!highlightedLines.parse(highlighted, error)) {
+        return usageError(QStringLiteral("--highlight-lines: ") + error);
+    }
     qint64 tabs = tabWidth;
-    if (!readNumber(QStringLiteral("start-number"), 0, firstNumber) || !readNumber(QStringLiteral("tabs"), 0, tabs)) {
+    qint64 jobCount = 0;
+    if (!readNumber(QStringLiteral("start-number"), 0, firstNumber) || !readNumber(QStringLiteral("tabs"), 0, tabs)
+        || !readNumber(QStringLiteral("jobs"), 1, jobCount)) {
         return false;
     }
+    jobs = int(std::min<qint64>(jobCount, 1024));
     if (tabs > 64) {
         return usageError(QStringLiteral("--tabs takes a width of at most 64"));
     }
@@ -359,8 +395,19 @@ bool CommandLine::readValues()
         }
     }
 
-    if (trace && format && format->kind == OutputFormat::Kind::Html) {
-        return usageError(QStringLiteral("--trace writes terminal output; it cannot be combined with --format html"));
+    if (trace && format && format->isDocument()) {
+        return usageError(QStringLiteral("--trace writes terminal output; it cannot be combined with --format %1").arg(QLatin1String(format->name)));
+    }
+    if (hasOutputDir) {
+        if (format && format->kind != OutputFormat::Kind::Html) {
+            return usageError(QStringLiteral("--output-dir writes HTML pages; it takes no --format but html"));
+        }
+        if (hasOutput || trace) {
+            return usageError(QStringLiteral("--output-dir writes a site of its own; it cannot be combined with %1").arg(QLatin1String(hasOutput ? "--output" : "--trace")));
+        }
+        if (inputs.isEmpty() || inputs.contains(QStringLiteral("-"))) {
+            return usageError(QStringLiteral("--output-dir needs the files and folders to write pages for (standard input has no name)"));
+        }
     }
     if (trace && !ranges.isEmpty()) {
         return usageError(QStringLiteral("--trace shows every line; it cannot be combined with --line-range"));

@@ -70,9 +70,23 @@ public:
     /// A --style value names "changes" itself (not only through "full").
     bool changesNamed = false;
     LineRanges ranges;
+    /// --highlight-lines: lines marked in the document formats.
+    LineRanges highlightedLines;
     qint64 firstNumber = 1;
     /// -1 when not given.
     int tabWidth = -1;
+    /// HTML with CSS classes (--html-classes, or implied by --css).
+    bool htmlClasses = false;
+    /// --css: where the style sheet goes.
+    QString cssPath;
+    bool hasCss = false;
+    /// --dark-theme: the theme of the style sheet for readers who prefer dark colours.
+    QString darkTheme;
+    /// --output-dir: a static site of the inputs.
+    QString outputDir;
+    bool hasOutputDir = false;
+    /// --jobs: files rendered at once for --output-dir; 0 for one per processor.
+    int jobs = 0;
 
 private:
     bool usageError(const QString &message);

@@ -4,14 +4,16 @@
 #include "binarydetector.h"
 #include "fdoutput.h"
 #include "gitchanges.h"
-#include "htmlprinter.h"
+#include "documentsettings.h"
 #include "inputfile.h"
 #include "listings.h"
 #include "namesuggester.h"
 #include "outputfile.h"
 #include "outputformat.h"
+#include "outputstreamdevice.h"
 #include "pager.h"
 #include "rendereroutput.h"
+#include "sitecommand.h"
 #include "terminal.h"
 #include "updatecommand.h"
 
@@ -20,6 +22,7 @@
 #include <Lexora/Repository>
 #include <Lexora/lexora_version.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -182,6 +185,8 @@ bool HighlightCommand::chooseFormatAndTheme(const Repository &repository)
     const OutputFormat *byFileName = options.hasOutput ? OutputFormat::forFileName(options.outputPath) : nullptr;
     if (options.format) {
         m_format = options.format;
+    } else if (options.hasOutputDir) {
+        m_format = OutputFormat::find(QStringLiteral("html"));
     } else if (options.trace) {
         m_format = &OutputFormat::ansi(terminalDepth);
     } else if (byFileName) {
@@ -201,7 +206,8 @@ bool HighlightCommand::chooseFormatAndTheme(const Repository &repository)
                && repository.theme(QStringLiteral("ansi16")).isValid()) {
         m_theme = repository.theme(QStringLiteral("ansi16"));
     } else {
-        const bool light = m_format->kind == OutputFormat::Kind::Html || Terminal::isLight();
+        // Documents are read on paper and on pages, which are light.
+        const bool light = m_format->isDocument() || Terminal::isLight();
         m_theme = repository.defaultTheme(light ? Repository::LightTheme : Repository::DarkTheme);
     }
     return true;
@@ -211,7 +217,7 @@ bool HighlightCommand::chooseFormatAndTheme(const Repository &repository)
 void HighlightCommand::prepareLayout(int inputCount)
 {
     const CommandLine &options = m_commandLine;
-    const bool html = m_format->kind == OutputFormat::Kind::Html;
+    const bool document = m_format->isDocument();
     const bool ansi = m_format->kind == OutputFormat::Kind::Ansi;
     DecorationStyle::Components components = options.components;
     if (options.automaticStyle) {
@@ -219,7 +225,7 @@ void HighlightCommand::prepareLayout(int inputCount)
     }
     if (options.trace) {
         components = DecorationStyle::Component::None;
-    } else if (html) {
+    } else if (document) {
         components &= DecorationStyle::Component::Numbers;
     }
     if (components & DecorationStyle::Component::Changes) {
@@ -250,7 +256,7 @@ void HighlightCommand::prepareLayout(int inputCount)
     layout.sequences = ansi;
     layout.toPalette16 = ansi && m_format->depth == AnsiColors::Depth::Palette16;
     layout.depth = depth.value_or(AnsiColors::Depth::Direct);
-    m_visibleControls = (!html && (m_terminal || ansi)) || options.showAll;
+    m_visibleControls = (!document && (m_terminal || ansi)) || options.showAll;
     m_checkBinary = m_terminal && !options.showAll;
 }
 
@@ -275,15 +281,51 @@ int HighlightCommand::highlight(Repository &repository)
         }
     }
 
+    if (!options.highlightedLines.isEmpty() && !m_format->isDocument()) {
+        warn(QStringLiteral("--highlight-lines marks lines in html, html-fragment, latex, rtf and svg output, not in %1").arg(QLatin1String(m_format->name)));
+        return 2;
+    }
+    if (options.htmlClasses && !options.hasOutputDir && m_format->kind != OutputFormat::Kind::Html && m_format->kind != OutputFormat::Kind::HtmlFragment
+        && !(options.hasCss && options.inputs.isEmpty())) {
+        warn(QStringLiteral("--html-classes and --css are for html and html-fragment output, not %1").arg(QLatin1String(m_format->name)));
+        return 2;
+    }
+    Theme darkTheme;
+    if (!options.darkTheme.isEmpty() && !resolveTheme(repository, options.darkTheme, darkTheme)) {
+        return fail(m_error);
+    }
+    if (options.hasCss && !writeStyleSheet(darkTheme)) {
+        return 1;
+    }
+    if (options.hasOutputDir) {
+        prepareLayout(int(options.inputs.size()));
+        const bool numbers = m_decorations->components() & DecorationStyle::Component::Numbers;
+        SiteCommand site(options, DocumentSettings(options, *m_format, numbers), m_theme, darkTheme,
+                         m_hasForcedDefinition ? m_forcedDefinition.name() : QString());
+        return site.run();
+    }
+
     QStringList inputs = options.inputs;
     if (inputs.isEmpty()) {
+        if (options.hasCss) {
+            return 0;
+        }
         inputs << QStringLiteral("-");
     }
-    if (m_format->kind == OutputFormat::Kind::Html && inputs.size() > 1) {
-        return fail(QStringLiteral("HTML output takes one input file at a time"));
+    if (m_format->isDocument() && inputs.size() > 1) {
+        return fail(QStringLiteral("%1 output takes one input file at a time (--output-dir writes a page for each)").arg(QLatin1String(m_format->name)));
     }
 
     prepareLayout(int(inputs.size()));
+    if (m_format->isDocument()) {
+        const bool numbers = m_decorations->components() & DecorationStyle::Component::Numbers;
+        m_documentSettings = DocumentSettings(options, *m_format, numbers);
+        if (options.hasCss) {
+            // The page links to the sheet from where it is written.
+            const QString pageFolder = options.hasOutput ? QFileInfo(options.outputPath).absolutePath() : QDir::currentPath();
+            m_documentSettings.styleSheetUrl = QDir(pageFolder).relativeFilePath(QFileInfo(options.cssPath).absoluteFilePath());
+        }
+    }
     const Terminal::Size size = Terminal::size(STDOUT_FILENO);
 
     // The output: the -o file, the terminal (through the pager) or standard output.
@@ -388,8 +430,8 @@ bool HighlightCommand::printFile(const QString &name)
     case OutputFormat::Kind::Ansi:
         printAnsi(input, definitionFor(*m_repository, name, input.sample()));
         break;
-    case OutputFormat::Kind::Html:
-        printHtml(input, definitionFor(*m_repository, name, input.sample()));
+    default:
+        printDocument(input, definitionFor(*m_repository, name, input.sample()));
         break;
     }
     if (!input.errorText().isEmpty()) {
@@ -480,20 +522,41 @@ void HighlightCommand::printAnsi(InputFile &input, const Definition &definition)
     m_textPrinter->endFile();
 }
 
-void HighlightCommand::printHtml(InputFile &input, const Definition &definition)
+void HighlightCommand::printDocument(InputFile &input, const Definition &definition)
 {
     const CommandLine &options = m_commandLine;
     if (!definition.isValid()) {
         warn(QStringLiteral("no syntax definition for %1; printing it as plain text (choose one with --syntax)").arg(shownName(input.name())));
     }
-    const bool numbers = m_decorations->components() & DecorationStyle::Component::Numbers;
-    HtmlPrinter printer(options.ranges, numbers, options.firstNumber, m_numberWidth, m_theme.editorColor(Theme::LineNumbers), *m_out);
-    RendererOutput rendered(printer);
-    HtmlHighlighter highlighter;
-    highlighter.setDefinition(definition);
-    highlighter.setTheme(m_theme);
-    highlighter.setOutputFile(rendered.file());
+    const auto highlighter = m_documentSettings.create();
+    highlighter->setDefinition(definition);
+    highlighter->setTheme(m_theme);
+    OutputStreamDevice device(*m_out);
+    highlighter->setOutputDevice(&device);
     const QString title = options.hasTitle ? options.title : (input.isStandardInput() ? QString() : QFileInfo(input.name()).fileName());
-    highlighter.highlightData(&input, title);
-    rendered.finish();
+    highlighter->highlightData(&input, title);
+}
+
+bool HighlightCommand::writeStyleSheet(const Theme &darkTheme)
+{
+    const CommandLine &options = m_commandLine;
+    OutputFile file;
+    QString error;
+    if (!file.open(options.cssPath, options.inputs, error)) {
+        warn(error);
+        return false;
+    }
+    FdOutput out(file.fd());
+    out.write(HtmlHighlighter::styleSheet(m_theme, darkTheme).toUtf8());
+    out.flush();
+    if (out.error()) {
+        file.discard();
+        warn(QStringLiteral("cannot write %1: %2").arg(options.cssPath, QString::fromLocal8Bit(std::strerror(out.error()))));
+        return false;
+    }
+    if (!file.commit(error)) {
+        warn(error);
+        return false;
+    }
+    return true;
 }

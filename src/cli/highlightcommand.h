@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "decorations.h"
+#include "documentsettings.h"
 #include "textprinter.h"
 
 #include <Lexora/Definition>
@@ -24,9 +25,10 @@ class OutputStream;
 
 /**
  * The `lexora` command: highlights files to the terminal (24-bit, 256 or 16
- * colours, through a pager when long), to plain text, to HTML or as a trace of
- * what the engine does, with line numbers, line ranges and other decorations;
- * lists the available definitions and themes.
+ * colours, through a pager when long), to plain text, to HTML, LaTeX, RTF or SVG,
+ * or as a trace of what the engine does, with line numbers, line ranges and other
+ * decorations; writes a static site of a source tree; lists the available
+ * definitions and themes.
  */
 class HighlightCommand
 {
@@ -47,7 +49,10 @@ private:
     void beginText(const InputFile &input);
     void printPlain(InputFile &input);
     void printAnsi(InputFile &input, const Lexora::Definition &definition);
-    void printHtml(InputFile &input, const Lexora::Definition &definition);
+    /// HTML, LaTeX, RTF and SVG, through the library's renderers.
+    void printDocument(InputFile &input, const Lexora::Definition &definition);
+    /// The --css file; false after a failure has been reported.
+    bool writeStyleSheet(const Lexora::Theme &darkTheme);
 
     /// The definition for an input: the one of --syntax or --mime, else the one its file name
     /// matches. @p start is the beginning of the input.
@@ -76,6 +81,7 @@ private:
     TextPrinter::Settings m_textSettings;
     OutputStream *m_out = nullptr;
     std::unique_ptr<TextPrinter> m_textPrinter;
+    DocumentSettings m_documentSettings;
     const Lexora::Repository *m_repository = nullptr;
 };
 

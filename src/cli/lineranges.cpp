@@ -1,6 +1,7 @@
 #include "lineranges.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -65,4 +66,16 @@ qint64 LineRanges::lastLine() const
         last = std::max(last, range.last);
     }
     return last;
+}
+
+Lexora::DocumentHighlighter::LineRanges LineRanges::toDocumentRanges() const
+{
+    Lexora::DocumentHighlighter::LineRanges ranges;
+    const auto clamp = [](qint64 line) {
+        return int(std::min<qint64>(line, INT_MAX));
+    };
+    for (const Range &range : m_ranges) {
+        ranges.append({clamp(range.first), range.last == 0 ? INT_MAX : clamp(range.last)});
+    }
+    return ranges;
 }

@@ -1,6 +1,8 @@
 #ifndef LEXORA_LINERANGES_H
 #define LEXORA_LINERANGES_H
 
+#include <Lexora/DocumentHighlighter>
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ public:
     bool contains(qint64 line) const;
     /// The last line shown, or 0 when the ranges reach the end of the file.
     qint64 lastLine() const;
+    /// The ranges as the document renderers take them (an open end is INT_MAX, as is a line beyond it).
+    Lexora::DocumentHighlighter::LineRanges toDocumentRanges() const;
 
 private:
     struct Range {

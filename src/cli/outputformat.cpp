@@ -9,9 +9,18 @@ const OutputFormat formats[] = {
     {"ansi256", OutputFormat::Kind::Ansi, AnsiColors::Depth::Palette256, "", "terminal colours, the nearest of the 256-colour palette"},
     {"ansi16", OutputFormat::Kind::Ansi, AnsiColors::Depth::Palette16, "", "the terminal's own sixteen colours (with the theme ansi16 unless -t is given)"},
     {"html", OutputFormat::Kind::Html, AnsiColors::Depth::Direct, "html htm", "a self-contained HTML page"},
+    {"html-fragment", OutputFormat::Kind::HtmlFragment, AnsiColors::Depth::Direct, "", "only the pre element, to put into a page of one's own"},
+    {"latex", OutputFormat::Kind::Latex, AnsiColors::Depth::Direct, "tex latex", "a LaTeX document (fancyvrb and xcolor)"},
+    {"rtf", OutputFormat::Kind::Rtf, AnsiColors::Depth::Direct, "rtf", "an RTF document for word processors"},
+    {"svg", OutputFormat::Kind::Svg, AnsiColors::Depth::Direct, "svg", "an SVG picture"},
 };
 
 const OutputFormat plainFormat = {"plain", OutputFormat::Kind::Plain, AnsiColors::Depth::Direct, "", "the text as it is"};
+}
+
+bool OutputFormat::isDocument() const
+{
+    return kind != Kind::Plain && kind != Kind::Ansi;
 }
 
 const OutputFormat *OutputFormat::find(const QString &name)
@@ -67,7 +76,7 @@ QString OutputFormat::descriptions()
 {
     QString text;
     for (const OutputFormat &format : formats) {
-        text += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(format.name).leftJustified(10), QLatin1String(format.description));
+        text += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(format.name).leftJustified(14), QLatin1String(format.description));
     }
     return text;
 }

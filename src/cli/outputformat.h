@@ -16,6 +16,11 @@ public:
         Ansi,
         /// a self-contained HTML page
         Html,
+        /// the pre element of an HTML page, to put into one's own
+        HtmlFragment,
+        Latex,
+        Rtf,
+        Svg,
     };
 
     const char *name;
@@ -26,6 +31,9 @@ public:
     const char *suffixes;
     const char *description;
 
+    /// A format the library's document renderers write: HTML, LaTeX, RTF or SVG.
+    bool isDocument() const;
+
     /// The format of a -f value (any case); null when there is none.
     static const OutputFormat *find(const QString &name);
     /// The format an -o file name asks for by its suffix; null when none does.
@@ -33,7 +41,7 @@ public:
     /// The plain text and the ANSI formats that -f does not name.
     static const OutputFormat &plain();
     static const OutputFormat &ansi(AnsiColors::Depth depth);
-    /// "ansi, ansi256, … or html", for messages.
+    /// "ansi, ansi256, … or svg", for messages.
     static QString names();
     /// One line per format, for --help.
     static QString descriptions();

@@ -112,7 +112,7 @@ private Q_SLOTS:
                                            << QStringLiteral("lexora: cannot write /nonexistent/out.html:");
         // Values outside an option's fixed set are usage errors, as unknown options are.
         QTest::newRow("unknown format") << QStringList{QStringLiteral("-f"), QStringLiteral("pdf"), input()} << 2
-                                        << QStringLiteral("lexora: unknown format \"pdf\": use ansi, ansi256, ansi16 or html");
+                                        << QStringLiteral("lexora: unknown format \"pdf\": use ansi, ansi256, ansi16, html, html-fragment, latex, rtf or svg");
         QTest::newRow("unknown trace") << QStringList{QStringLiteral("--trace"), QStringLiteral("colours"), input()} << 2
                                        << QStringLiteral("lexora: unknown trace \"colours\"");
         QTest::newRow("bad color") << QStringList{QStringLiteral("--color=sometimes"), input()} << 2

@@ -296,6 +296,51 @@ private Q_SLOTS:
         QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(2));
     }
 
+    // A block that another language fills ends at its own line-start rules, whatever the
+    // embedded contexts above it left open; its rules after an include are no guards.
+    void lineStartGuard()
+    {
+        RecordingHighlighter h;
+        h.setDefinition(define("<context name=\"c\" attribute=\"Normal\"><DetectChar char=\"[\" attribute=\"C\" context=\"block\"/></context>"
+                               "<context name=\"block\" attribute=\"Normal\" lineStartGuard=\"1\">"
+                               "<StringDetect String=\"]]\" column=\"0\" attribute=\"C\" context=\"#pop\"/>"
+                               "<DetectChar char=\"&gt;\" column=\"0\" attribute=\"C\"/>"
+                               "<IncludeRules context=\"code\"/>"
+                               "<DetectChar char=\"#\" column=\"0\" attribute=\"C\" context=\"#pop\"/>"
+                               "</context>"
+                               "<context name=\"code\" attribute=\"Normal\"><DetectChar char=\"&quot;\" attribute=\"B\" context=\"str\"/></context>"
+                               "<context name=\"str\" attribute=\"B\"><DetectChar char=\"&quot;\" context=\"#pop\"/>"
+                               "<DetectChar char=\"]\" column=\"0\" attribute=\"A\"/></context>"));
+        h.line(QStringLiteral("["));
+        QCOMPARE(h.line(QStringLiteral("\"open")), QStringList{QStringLiteral("0+5:B")});
+        // A guard rule that stays takes its text and leaves the string open.
+        QCOMPARE(h.line(QStringLiteral(">still")), (QStringList{QStringLiteral("0+1:C"), QStringLiteral("1+5:B")}));
+        // A rule after the include is not tried for the string, nor one of the string itself first.
+        QCOMPARE(h.line(QStringLiteral("#x")), QStringList{QStringLiteral("0+2:B")});
+        // The guard's own rule wins over the top context's, and its switch starts from the guard.
+        QCOMPARE(h.line(QStringLiteral("]]x")), (QStringList{QStringLiteral("0+2:C"), QStringLiteral("2+1:Normal")}));
+        QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(1));
+        // With the guard itself on top its rules are ordinary ones.
+        h.line(QStringLiteral("["));
+        QCOMPARE(h.line(QStringLiteral("#y")), (QStringList{QStringLiteral("0+1:C"), QStringLiteral("1+1:Normal")}));
+        QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(1));
+
+        // Look-aheads of the contexts above close their own regions before the guard ends them.
+        h.setDefinition(define("<context name=\"c\" attribute=\"Normal\"><DetectChar char=\"[\" attribute=\"C\" context=\"block\"/></context>"
+                               "<context name=\"block\" attribute=\"Normal\" lineStartGuard=\"true\">"
+                               "<StringDetect String=\"]]\" column=\"0\" attribute=\"C\" context=\"#pop\"/>"
+                               "<DetectChar char=\"@\" attribute=\"A\" context=\"hunk\" beginRegion=\"Hunk\"/></context>"
+                               "<context name=\"hunk\" attribute=\"A\"><RegExpr String=\"^[^+]\" lookAhead=\"true\" context=\"#pop\" endRegion=\"Hunk\"/></context>"));
+        h.state = State();
+        h.line(QStringLiteral("["));
+        h.line(QStringLiteral("@"));
+        QCOMPARE(h.line(QStringLiteral("+x")), QStringList{QStringLiteral("0+2:A")});
+        QCOMPARE(h.line(QStringLiteral("]]")), (QStringList{QStringLiteral("fold-@0+0"), QStringLiteral("0+2:C")}));
+        QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(1));
+    }
+
+    // Each guard stops with its message and leaves a usable state; the text after the position
+    // where the repeat guard gave up still comes out, in the format of the context on top.
     void guards_data()
     {
         QTest::addColumn<QByteArray>("contexts");
@@ -307,10 +352,11 @@ private Q_SLOTS:
                                                            "<context name=\"d\" attribute=\"A\"><DetectChar char=\"x\" lookAhead=\"true\" context=\"#pop\"/></context>")
                                               << QStringLiteral("bx y")
                                               << QStringLiteral("Endless state transitions, aborting highlighting of line.")
-                                              << QStringList{QStringLiteral("0+4:B")};
+                                              << QStringList{QStringLiteral("0+1:B"), QStringLiteral("1+3:A")};
         QTest::newRow("stuck at position 0") << QByteArray("<context name=\"c\" attribute=\"Normal\" fallthroughContext=\"d\"/>"
                                                           "<context name=\"d\" attribute=\"A\" fallthroughContext=\"#pop\"/>")
-                                             << QStringLiteral("xy") << QStringLiteral("Endless state transitions, aborting highlighting of line.") << QStringList();
+                                             << QStringLiteral("xy") << QStringLiteral("Endless state transitions, aborting highlighting of line.")
+                                             << QStringList{QStringLiteral("0+2:Normal")};
         QTest::newRow("line-end switches") << QByteArray("<context name=\"c\" attribute=\"Normal\" lineEndContext=\"d\"/>"
                                                         "<context name=\"d\" attribute=\"A\" lineEndContext=\"c\"/>")
                                            << QStringLiteral("x")
@@ -410,6 +456,13 @@ private Q_SLOTS:
                                     << QStringList{QStringLiteral("0+2:Normal"), QStringLiteral("2+3:A")};
         QTest::newRow("spaces") << QByteArray("<DetectSpaces attribute=\"A\"/>") << QStringLiteral("a\u00a0\tb")
                                 << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+2:A"), QStringLiteral("3+1:Normal")};
+        // A pattern anchored at the line start is tried at position 0 only; one that starts with .* is not anchored.
+        QTest::newRow("anchored at the line start") << QByteArray("<RegExpr attribute=\"A\" String=\"^x|\\Ax\"/>") << QStringLiteral("xx x")
+                                                    << QStringList{QStringLiteral("0+1:A"), QStringLiteral("1+3:Normal")};
+        QTest::newRow("dot-star is not an anchor") << QByteArray("<RegExpr attribute=\"A\" String=\"(?s).*y\"/>") << QStringLiteral("ab y")
+                                                   << QStringList{QStringLiteral("0+4:A")};
+        QTest::newRow("anchored at the position") << QByteArray("<RegExpr attribute=\"A\" String=\"\\Gb\"/>") << QStringLiteral("ab")
+                                                  << QStringList{QStringLiteral("0+1:Normal"), QStringLiteral("1+1:A")};
     }
 
     void startCharacters()
@@ -437,21 +490,34 @@ private Q_SLOTS:
                                "<context name=\"b\" attribute=\"A\"><DetectChar char=\"{\" context=\"b\"/><DetectChar char=\"}\" context=\"#pop\"/>"
                                "<DetectChar char=\"&quot;\" context=\"s\"/></context>"
                                "<context name=\"s\" attribute=\"B\"><DetectChar char=\"&quot;\" context=\"#pop\"/></context>"));
-        // Far deeper than any real text: the stack stays bounded, one line after another ...
+        // Thousands of levels are kept exactly: closing all but one leaves the innermost block open.
         for (int i = 0; i < 3000; ++i) {
             h.line(QStringLiteral("{"));
         }
-        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1024);
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), 3001);
+        QCOMPARE(h.line(QString(2999, QLatin1Char('}')) + QLatin1Char('x')), (QStringList{QStringLiteral("0+3000:A")}));
+        QCOMPARE(h.line(QStringLiteral("}x")), QStringList{QStringLiteral("0+2:Normal")});
+
+        // Far deeper than any real text, the stack stays bounded ...
+        for (int i = 0; i < 150; ++i) {
+            h.line(QString(1000, QLatin1Char('{')));
+        }
+        const int depth = int(StateData::get(h.state)->frameCount());
+        // The guard keeps at most 10,000 frames, and at least the innermost half of them.
+        QVERIFY2(depth > 5000 && depth <= 10000, qPrintable(QString::number(depth)));
         const State deep = h.state;
         // ... the innermost contexts still behave exactly ...
         QCOMPARE(h.line(QStringLiteral("\"x\"}")), (QStringList{QStringLiteral("0+2:B"), QStringLiteral("2+2:A")}));
-        QCOMPARE(int(StateData::get(h.state)->frameCount()), 1022);
-        // ... and equal deep states are shared, so the known states do not grow with the text.
+        QCOMPARE(int(StateData::get(h.state)->frameCount()), depth - 1);
+        // ... equal deep states are shared ...
         h.state = deep;
         h.line(QStringLiteral("{"));
-        QCOMPARE(StateData::get(h.state), StateData::get(deep));
-        // Closing every level comes back to the bottom context.
-        h.line(QString(3000, QLatin1Char('}')) + QLatin1Char('x'));
+        const State again = h.state;
+        h.state = deep;
+        h.line(QStringLiteral("{"));
+        QCOMPARE(StateData::get(h.state), StateData::get(again));
+        // ... and closing every level comes back to the bottom context.
+        h.line(QString(depth + 10, QLatin1Char('}')) + QLatin1Char('x'));
         QCOMPARE(int(StateData::get(h.state)->frameCount()), 1);
     }
 

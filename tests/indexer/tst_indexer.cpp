@@ -81,6 +81,7 @@ private Q_SLOTS:
         row("lineend-loop.xml", 10, "line-end switches starting in context \"String\" loop without end");
         row("unknown-rule.xml", 9, "unknown rule element <detectChar>");
         row("lookahead-empty.xml", 9, "look-ahead regular expression \"(?=[A-Z])\" matches only empty text");
+        row("quadratic.xml", 9, "the unbounded repeat \\w* can be entered again from a later start");
     }
 
     void checks()

@@ -8,6 +8,7 @@
 #include "theme.h"
 
 #include "../common/messagecapture.h"
+#include "goldenfixture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -18,14 +19,11 @@ using namespace Lexora;
 
 namespace
 {
-const QString fixtureDir = QStringLiteral(LEXORA_TEST_DIR "/fixtures");
-const QString inputFile = QStringLiteral(LEXORA_TEST_DIR "/input.golden");
-const QString referenceDir = QStringLiteral(LEXORA_TEST_DIR "/reference");
+const QString &inputFile = GoldenFixture::inputFile;
 
 QByteArray readAll(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return GoldenFixture::readAll(path);
 }
 }
 
@@ -34,37 +32,15 @@ class RenderersTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Repository> m_repository;
-    QTemporaryDir m_out;
+    GoldenFixture m_fixture;
 
     Definition golden() const
     {
-        return m_repository->definitionForName(QStringLiteral("Golden"));
+        return m_fixture.golden();
     }
     Theme theme() const
     {
-        return m_repository->theme(QStringLiteral("Golden"));
-    }
-
-    // Compares with the reference, or rewrites it when LEXORA_UPDATE_REFERENCES is set.
-    void compareWithReference(const QString &name, const QByteArray &actual)
-    {
-        const QString path = referenceDir + QLatin1Char('/') + name;
-        if (qEnvironmentVariableIsSet("LEXORA_UPDATE_REFERENCES")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(actual);
-            return;
-        }
-        const QByteArray expected = readAll(path);
-        if (actual != expected) {
-            const QString actualPath = m_out.filePath(name);
-            QFile file(actualPath);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(actual);
-            }
-            QFAIL(qPrintable(QStringLiteral("%1 differs from its reference; the output is in %2 (compare with cat -v)").arg(name, actualPath)));
-        }
+        return m_fixture.theme();
     }
 
     QByteArray renderAnsi(AnsiHighlighter::AnsiFormat format, AnsiHighlighter::Options options, const QByteArray &input)
@@ -72,7 +48,7 @@ private:
         AnsiHighlighter highlighter;
         highlighter.setDefinition(golden());
         highlighter.setTheme(theme());
-        const QString path = m_out.filePath(QStringLiteral("ansi.out"));
+        const QString path = m_fixture.outPath(QStringLiteral("ansi.out"));
         highlighter.setOutputFile(path);
         QBuffer buffer;
         buffer.setData(input);
@@ -84,8 +60,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_repository = std::make_unique<Repository>();
-        m_repository->addCustomSearchPath(fixtureDir);
         QVERIFY(golden().isValid());
         QVERIFY(theme().isValid());
     }
@@ -95,10 +69,10 @@ private Q_SLOTS:
         HtmlHighlighter highlighter;
         highlighter.setDefinition(golden());
         highlighter.setTheme(theme());
-        const QString path = m_out.filePath(QStringLiteral("golden.html"));
+        const QString path = m_fixture.outPath(QStringLiteral("golden.html"));
         highlighter.setOutputFile(path);
         highlighter.highlightFile(inputFile);
-        compareWithReference(QStringLiteral("golden.html"), readAll(path));
+        m_fixture.compareWithReference(QStringLiteral("golden.html"), readAll(path));
     }
 
     void ansi_data()
@@ -124,7 +98,7 @@ private Q_SLOTS:
         QFETCH(int, format);
         QFETCH(int, options);
         const QByteArray out = renderAnsi(AnsiHighlighter::AnsiFormat(format), AnsiHighlighter::Options(options), readAll(inputFile));
-        compareWithReference(reference, out);
+        m_fixture.compareWithReference(reference, out);
     }
 
     void ansiLineEnds()
@@ -146,7 +120,7 @@ private Q_SLOTS:
         HtmlHighlighter highlighter;
         highlighter.setDefinition(golden());
         highlighter.setTheme(theme());
-        const QString path = m_out.filePath(QStringLiteral("edge.html"));
+        const QString path = m_fixture.outPath(QStringLiteral("edge.html"));
         highlighter.setOutputFile(path);
         QBuffer buffer;
         buffer.setData("a<b && c>d");
@@ -176,7 +150,7 @@ private Q_SLOTS:
         html.setOutputFile(QStringLiteral("/nonexistent-dir/out.html"));
         QCOMPARE(messages.warnings().size(), 1);
         QVERIFY(messages.warnings().constFirst().startsWith(QStringLiteral("Failed to open output file \"/nonexistent-dir/out.html\" :")));
-        html.setOutputFile(m_out.filePath(QStringLiteral("f.html")));
+        html.setOutputFile(m_fixture.outPath(QStringLiteral("f.html")));
         html.highlightFile(QStringLiteral("/nonexistent-input"));
         QVERIFY(messages.warnings().constLast().startsWith(QStringLiteral("Failed to open input file \"/nonexistent-input\" :")));
 

@@ -6,3 +6,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-"$here/../../build"}
 LEXORA_UPDATE_REFERENCES=1 QT_QPA_PLATFORM=offscreen XDG_DATA_DIRS=/nonexistent XDG_DATA_HOME=/nonexistent \
     "$build/tests/renderers/tst_renderers" html ansi
+LEXORA_UPDATE_REFERENCES=1 QT_QPA_PLATFORM=offscreen XDG_DATA_DIRS=/nonexistent XDG_DATA_HOME=/nonexistent \
+    "$build/tests/renderers/tst_documentrenderers" references styleSheet

@@ -142,6 +142,24 @@ private Q_SLOTS:
         }
         QCOMPARE(m_repository.definitionForFileName(fileName).name(), definitionName);
     }
+
+    // A definition's own name finds it: no other definition may list that name among its
+    // alternative names, or lookups by name (and "##Name" includes) would reach the other one.
+    void ownNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const Definition &def : m_repository.definitions()) {
+            if (def.isValid()) {
+                QTest::newRow(qPrintable(def.name())) << def.name();
+            }
+        }
+    }
+
+    void ownNames()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(m_repository.definitionForName(name).name(), name);
+    }
 };
 
 QTEST_GUILESS_MAIN(SyntaxReferencesTest)

@@ -1,4 +1,5 @@
 #include "definitionchecker.h"
+#include "linearitycheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -401,6 +402,7 @@ void DefinitionChecker::checkRegExp(const File &file, const Rule &rule)
         for (const QString &probe : probes) {
             const auto match = regexp.match(probe, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (match.hasMatch() && match.capturedLength(0) > 0) {
+                checkLinearity(file, rule, pattern, options);
                 return;
             }
             matchesEmpty = matchesEmpty || match.hasMatch();
@@ -418,6 +420,21 @@ void DefinitionChecker::checkRegExp(const File &file, const Rule &rule)
                                        .arg(rule.attributes.value(QStringLiteral("String")), probe));
             return;
         }
+    }
+    checkLinearity(file, rule, pattern, options);
+}
+
+void DefinitionChecker::checkLinearity(const File &file, const Rule &rule, const QString &pattern, QRegularExpression::PatternOptions options)
+{
+    // A rule held to a column or to the first non-space character is searched at that position only.
+    bool hasColumn = false;
+    rule.attributes.value(QStringLiteral("column")).toInt(&hasColumn);
+    if (hasColumn || xmlBoolean(rule.attributes.value(QStringLiteral("firstNonSpace")))) {
+        return;
+    }
+    const QString shape = LinearityCheck::quadraticShape(pattern, options);
+    if (!shape.isEmpty()) {
+        error(file, rule.line, QStringLiteral("regular expression \"%1\": %2").arg(rule.attributes.value(QStringLiteral("String")), shape));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +94,8 @@ private:
     ContextRef resolveInclude(int fileIndex, const QString &value, qint64 line, bool report);
     void checkRule(int fileIndex, const Context &context, const Rule &rule);
     void checkRegExp(const File &file, const Rule &rule);
+    /// Reports a pattern whose search costs the square of the line length.
+    void checkLinearity(const File &file, const Rule &rule, const QString &pattern, QRegularExpression::PatternOptions options);
     void checkReachability();
     void checkUsage(int fileIndex);
     void checkLoops(int fileIndex);

@@ -47,11 +47,11 @@ _lexora()
         -s|--syntax)
             _lexora_complete_names --list-syntaxes "$cur"
             return ;;
-        -t|--theme)
+        -t|--theme|--dark-theme)
             _lexora_complete_names --list-themes "$cur"
             return ;;
         -f|--format)
-            mapfile -t COMPREPLY < <(compgen -W "ansi ansi256 ansi16 html" -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "ansi ansi256 ansi16 html html-fragment latex rtf svg" -- "$cur")
             return ;;
         --color|--paging)
             mapfile -t COMPREPLY < <(compgen -W "auto always never" -- "$cur")
@@ -65,13 +65,13 @@ _lexora()
         --trace)
             _lexora_complete_list "$cur" "formats regions contexts stack"
             return ;;
-        -o|--output)
+        -o|--output|--css)
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return ;;
-        --syntax-path)
+        --syntax-path|--output-dir)
             mapfile -t COMPREPLY < <(compgen -d -- "$cur")
             return ;;
-        --mime|--title|-r|--line-range|--tabs|--start-number)
+        --mime|--title|-r|--line-range|--tabs|--start-number|--highlight-lines|-j|--jobs)
             COMPREPLY=()
             return ;;
     esac
@@ -79,7 +79,8 @@ _lexora()
         mapfile -t COMPREPLY < <(compgen -W "-h --help --version -s --syntax --mime -f --format -o --output -t --theme
             --background --title --color -n --line-numbers --start-number -r --line-range --style -p --plain --paging
             --tabs --wrap --no-wrap -A --show-all --nonprintable-notation --list-syntaxes --list-themes -v --verbose
-            --trace --syntax-path --no-config --update-definitions" -- "$cur")
+            --trace --syntax-path --no-config --update-definitions --html-classes --css --dark-theme --highlight-lines
+            --output-dir -j --jobs" -- "$cur")
         return
     fi
     mapfile -t COMPREPLY < <(compgen -f -- "$cur")

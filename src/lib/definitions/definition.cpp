@@ -374,10 +374,7 @@ QString DefinitionData::translatedSection()
 
 Context *DefinitionData::findContext(QStringView contextName)
 {
-    const auto it = std::find_if(contexts.begin(), contexts.end(), [contextName](const Context &context) {
-        return context.name() == contextName;
-    });
-    return it == contexts.end() ? nullptr : &*it;
+    return contextsByName.value(contextName);
 }
 
 Format DefinitionData::findFormat(const QString &formatName) const
@@ -398,6 +395,29 @@ quint16 DefinitionData::registerFoldingRegion(const QString &regionName)
         return 0;
     }
     return quint16(RepositoryData::get(repository)->foldingRegionId(name, regionName));
+}
+
+bool DefinitionData::admitIncludedRules(std::size_t count)
+{
+    return admitIncluded(m_includedRules, maxIncludedRules, count);
+}
+
+bool DefinitionData::admitIncludedKeywords(std::size_t count)
+{
+    return admitIncluded(m_includedKeywords, maxIncludedKeywords, count);
+}
+
+bool DefinitionData::admitIncluded(std::size_t &total, std::size_t bound, std::size_t count)
+{
+    if (total + count <= bound) {
+        total += count;
+        return true;
+    }
+    if (!m_includeBoundWarned) {
+        m_includeBoundWarned = true;
+        qCWarning(Log) << "Includes of definition" << name << "copy more than" << bound << "rules or keywords; the includes beyond are left out";
+    }
+    return false;
 }
 
 void DefinitionData::addReferencedDefinition(const Definition &other)
@@ -649,6 +669,13 @@ void DefinitionData::buildContexts()
     for (const auto &description : contextDescriptions) {
         contexts.emplace_back(*this, description);
     }
+    contextsByName.reserve(qsizetype(contexts.size()));
+    for (Context &context : contexts) {
+        // The first context of a name is the one switches and includes reach.
+        if (!contextsByName.contains(context.name())) {
+            contextsByName.insert(context.name(), &context);
+        }
+    }
     for (std::size_t i = 0; i < contexts.size(); ++i) {
         contexts[i].finishBuilding(*this, contextDescriptions[i]);
     }
@@ -663,8 +690,12 @@ void DefinitionData::unload()
 {
     definitionId = 0;
     keywordLists.clear();
+    contextsByName.clear();
     contexts.clear();
     contexts.shrink_to_fit();
+    m_includedRules = 0;
+    m_includedKeywords = 0;
+    m_includeBoundWarned = false;
     formats.clear();
     contextDescriptions.clear();
     referencedDefinitions.clear();

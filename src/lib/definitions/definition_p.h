@@ -7,6 +7,7 @@
 #include "definitionref_p.h"
 #include "format.h"
 #include "keywordlist_p.h"
+#include "knownstates_p.h"
 #include "state.h"
 #include "worddelimiters_p.h"
 
@@ -72,6 +73,15 @@ public:
     Format findFormat(const QString &name) const;
     KeywordList *findKeywordList(const QString &name);
     quint16 registerFoldingRegion(const QString &regionName);
+
+    /// The most rules that includes may copy into the contexts of one definition, and the most
+    /// keywords that includes may copy into its lists: hostile definitions cannot make loading explode.
+    static constexpr std::size_t maxIncludedRules = 1 << 18;
+    static constexpr std::size_t maxIncludedKeywords = 1 << 18;
+    /// Whether includes may copy @p count more rules; warns once when the bound is reached.
+    bool admitIncludedRules(std::size_t count);
+    /// Whether includes may copy @p count more keywords; warns once when the bound is reached.
+    bool admitIncludedKeywords(std::size_t count);
     void addReferencedDefinition(const Definition &other);
 
     QList<Definition> includedDefinitions();
@@ -90,6 +100,8 @@ public:
     QHash<QString, KeywordList> keywordLists;
     // Reserved to its final size before it is filled: contexts never move while loaded.
     std::vector<Context> contexts;
+    // The first context of each name, for the lookups of switches and includes while loading.
+    QHash<QStringView, Context *> contextsByName;
     QHash<QString, Format> formats;
     std::vector<ContextData> contextDescriptions;
     QList<DefinitionWeakRef> referencedDefinitions;
@@ -124,9 +136,15 @@ public:
     int priority = 0;
     bool hidden = false;
 
-    QSet<State> knownStates;
+    KnownStates knownStates;
 
 private:
+    std::size_t m_includedRules = 0;
+    std::size_t m_includedKeywords = 0;
+    bool m_includeBoundWarned = false;
+
+    bool admitIncluded(std::size_t &total, std::size_t bound, std::size_t count);
+
     void readHighlighting(QXmlStreamReader &reader, LoadScope scope);
     void resolveKeywordListIncludes();
     void readContextDescriptions(QXmlStreamReader &reader);

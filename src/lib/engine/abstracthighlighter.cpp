@@ -83,11 +83,37 @@ namespace
 // retry list, kept in the rules themselves: no list to search, nothing to allocate.
 std::atomic<quint64> s_retryGeneration{0};
 
-// Every line copies, hashes and compares the whole stack of the state it changes, so an unbounded
-// stack makes deeply nested text quadratic (and the known states grow with it). Beyond this depth
-// the oldest frames above the bottom one are forgotten: the innermost contexts stay exact, only
-// closing more than this many levels at once comes back to the bottom context too early.
-constexpr std::size_t s_maxStackDepth = 1024;
+// A memory guard far beyond the nesting of any real text: past this depth the oldest half of the
+// frames above the bottom one is forgotten. The innermost contexts stay exact; only closing that
+// many levels at once comes back to the bottom context too early. Deeper stacks would only make
+// adversarial text slow: a hundred thousand frames no longer fit the processor's caches.
+constexpr std::size_t s_maxStackDepth = 10000;
+
+bool isAscii(QStringView text)
+{
+    char16_t any = 0;
+    for (const QChar c : text) {
+        any |= c.unicode();
+    }
+    return any < 128;
+}
+
+// The nearest line-start guard below the top of the stack, or null. Only so many frames are
+// looked at, so that a line costs the same at any depth: code nested deeper than that inside
+// its block is not ended by the block's end line.
+constexpr std::size_t s_maxGuardDistance = 256;
+
+const StateFrame *lineStartGuardFrame(const StateData &stateData)
+{
+    const StateFrame *top = stateData.topFrame();
+    std::size_t distance = 0;
+    for (const StateFrame *frame = top ? top->below.get() : nullptr; frame && distance < s_maxGuardDistance; frame = frame->below.get(), ++distance) {
+        if (frame->context->isLineStartGuard()) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
 
 int firstNonSpacePosition(QStringView text)
 {
@@ -111,10 +137,6 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
     if (!d->m_definition.isValid() || !defData->hasContexts()) {
         applyFormat(0, lineLength, Format());
         return State();
-    }
-
-    if (defData->knownStates.size() > 65536) {
-        defData->knownStates.clear();
     }
 
     State newState = state;
@@ -143,7 +165,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         const bool popped = stateData->popFrames(contextSwitch.framesToPop());
         if (contextSwitch.target()) {
             if (stateData->frameCount() >= s_maxStackDepth) {
-                stateData->dropOldestFrame();
+                stateData->dropOldestFrames(s_maxStackDepth / 2);
             }
             stateData->pushFrame(contextSwitch.target(), std::move(captures));
             return true;
@@ -172,6 +194,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
     } else {
         DynamicRegexpCache &cache = RepositoryData::get(defData->repository)->dynamicRegexpCache;
         cache.lastWordEnd = DynamicRegexpCache::WordEnd();
+        cache.asciiLine = isAscii(text) ? text : QStringView();
         quint64 retryGeneration = ++s_retryGeneration;
         QStringList retryCaptures;
         int firstNonSpace = -1;
@@ -182,6 +205,8 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         int offset = 0;
         int runStart = 0;
         const Format *runFormat = &stateData->topContext()->format();
+        // At the start of the line a guard below the top may end what is above it (isLineStartGuard()).
+        bool guardPending = true;
 
         while (offset < lineLength) {
             if (offset == lastOffset) {
@@ -205,7 +230,7 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
             const auto candidates = context->candidatesFor(text[offset]);
             for (auto index = candidates.begin; index != candidates.end; ++index) {
                 const Rule *rule = rules[*index].get();
-                if (rule->column() >= 0 && rule->column() != offset) {
+                if (rule->matchColumn() >= 0 && rule->matchColumn() != offset) {
                     continue;
                 }
                 if (rule->firstNonSpace()) {
@@ -244,6 +269,31 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                 }
             }
 
+            // The guard's rules come before the top context's, unless that context closes something
+            // of its own first by a look-ahead: those switches run, then the guard is asked again.
+            const StateFrame *guardFrame = nullptr;
+            if (guardPending && !(matchedRule && matchedRule->isLookAhead())) {
+                guardPending = false;
+                guardFrame = lineStartGuardFrame(*stateData);
+                if (guardFrame) {
+                    const auto &guardRules = guardFrame->context->rules();
+                    const Rule *guardRule = nullptr;
+                    for (const quint32 index : guardFrame->context->lineStartRules()) {
+                        RuleMatch attempt = guardRules[index]->tryMatch(text, offset, guardFrame->captures, cache);
+                        if (attempt.end > offset) {
+                            guardRule = guardRules[index].get();
+                            match = std::move(attempt);
+                            break;
+                        }
+                    }
+                    if (guardRule) {
+                        matchedRule = guardRule;
+                    } else {
+                        guardFrame = nullptr;
+                    }
+                }
+            }
+
             int end;
             const Format *pieceFormat;
             if (matchedRule) {
@@ -258,6 +308,14 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                     applyFolding(offset, length, beginRegion);
                 }
 
+                if (guardFrame && !matchedRule->contextSwitch().stays()) {
+                    // A guard's rule that switches does so from the guard: what is above it ends here.
+                    if (isSharedData) {
+                        stateData = StateData::detach(newState);
+                        isSharedData = false;
+                    }
+                    stateData->popFrames(int(stateData->frameCount() - guardFrame->depth));
+                }
                 applySwitch(matchedRule->contextSwitch(), std::move(match.captures));
                 if (matchedRule->isLookAhead()) {
                     continue;
@@ -286,7 +344,18 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
             offset = end;
         }
 
-        if (runStart < offset) {
+        // Searches outside this loop know nothing of the line.
+        cache.asciiLine = QStringView();
+
+        if (offset < lineLength) {
+            // The loop guard gave up here: the rest of the line still goes out, in the format of the context on top.
+            const Format *restFormat = &stateData->topContext()->format();
+            if (runStart < offset && restFormat != runFormat && restFormat->id() != runFormat->id()) {
+                applyFormat(runStart, offset - runStart, *runFormat);
+                runStart = offset;
+            }
+            applyFormat(runStart, lineLength - runStart, runStart < offset ? *runFormat : *restFormat);
+        } else if (runStart < offset) {
             applyFormat(runStart, lineLength - runStart, *runFormat);
         }
 
@@ -305,9 +374,5 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         }
     }
 
-    const auto known = defData->knownStates.constFind(newState);
-    if (known != defData->knownStates.constEnd()) {
-        return *known;
-    }
-    return *defData->knownStates.insert(newState);
+    return defData->knownStates.intern(newState);
 }

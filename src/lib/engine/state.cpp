@@ -2,8 +2,11 @@
 #include "context_p.h"
 #include "definition_p.h"
 #include "state_p.h"
+#include "statehash_p.h"
 
 #include <QHashFunctions>
+
+#include <vector>
 
 using namespace Lexora;
 
@@ -24,10 +27,52 @@ bool StateData::popFrames(int count)
     if (count < 1) {
         return true;
     }
-    const auto n = m_frames.size();
+    const std::size_t n = frameCount();
     const std::size_t keep = std::size_t(count) < n ? n - std::size_t(count) : 1;
-    m_frames.resize(std::max<std::size_t>(keep, 1));
+    while (m_top && m_top->depth > keep) {
+        m_top = StateFramePtr(m_top->below);
+    }
     return std::size_t(count) < n;
+}
+
+void StateData::dropOldestFrames(std::size_t innermost)
+{
+    if (frameCount() <= innermost + 1) {
+        return;
+    }
+    std::vector<const StateFrame *> kept;
+    kept.reserve(innermost);
+    const StateFrame *frame = m_top.get();
+    for (; kept.size() < innermost; frame = frame->below.get()) {
+        kept.push_back(frame);
+    }
+    while (frame->below) {
+        frame = frame->below.get();
+    }
+    // The bottom frame is shared as it is; the kept ones are made again on top of it.
+    StateFramePtr rebuilt(frame);
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        rebuilt = StateFramePtr(new StateFrame(std::move(rebuilt), (*it)->context, QStringList((*it)->captures)));
+    }
+    m_top = std::move(rebuilt);
+}
+
+bool StateData::hasSameFrames(const StateData &other) const
+{
+    const StateFrame *a = m_top.get();
+    const StateFrame *b = other.m_top.get();
+    if (frameCount() != other.frameCount() || framesHash() != other.framesHash()) {
+        return false;
+    }
+    // Below the first frame the two share, everything is shared.
+    while (a != b) {
+        if (a->context != b->context || a->captures != b->captures) {
+            return false;
+        }
+        a = a->below.get();
+        b = b->below.get();
+    }
+    return true;
 }
 
 State::State() = default;
@@ -45,7 +90,7 @@ bool State::operator==(const State &other) const
     if (!d || !other.d) {
         return false;
     }
-    return d->frames() == other.d->frames() && d->definitionId == other.d->definitionId;
+    return d->definitionId == other.d->definitionId && d->hasSameFrames(*other.d);
 }
 
 bool State::operator!=(const State &other) const
@@ -66,28 +111,12 @@ bool State::indentationBasedFoldingEnabled() const
     return d->topContext()->indentationBasedFoldingEnabled();
 }
 
-namespace
-{
-size_t combine(size_t h, size_t v)
-{
-    return h ^ (v + 0x9e3779b9 + (h << 6) + (h >> 2));
-}
-}
-
 size_t Lexora::qHash(const State &state, size_t seed)
 {
     if (!state.d) {
         return 0;
     }
-    size_t s = 0;
-    for (const auto &frame : state.d->frames()) {
-        size_t c = 0;
-        for (const QString &capture : frame.captures) {
-            c = combine(c, ::qHash(capture, 0));
-        }
-        const size_t f = combine(combine(0, ::qHash(quintptr(frame.context), 0)), c);
-        s = combine(s, f);
-    }
-    const size_t d = combine(combine(0, ::qHash(state.d->definitionId, 0)), ::qHash(s, 0));
-    return combine(seed, d);
+    // Each frame carries the hash of the stack up to it: the hash of a state costs the same at any depth.
+    const size_t d = StateHash::combine(StateHash::combine(0, ::qHash(state.d->definitionId, 0)), ::qHash(state.d->framesHash(), 0));
+    return StateHash::combine(seed, d);
 }

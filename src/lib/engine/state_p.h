@@ -2,29 +2,24 @@
 #define LEXORA_STATE_P_H
 
 #include "state.h"
+#include "stateframe_p.h"
 
 #include <QSharedData>
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 namespace Lexora
 {
 class Context;
 class DefinitionData;
 
-struct StateFrame {
-    Context *context;
-    QStringList captures;
-
-    bool operator==(const StateFrame &other) const
-    {
-        return context == other.context && captures == other.captures;
-    }
-};
-
-/// The context stack of a State, bottom first, and the definition load that produced it.
+/**
+ * The context stack of a State and the definition load that produced it. The
+ * stack is a list of shared, immutable frames from the top down: copying,
+ * pushing, popping, hashing and comparing a state cost the same at any depth
+ * (popping costs one step per frame popped).
+ */
 class LEXORA_EXPORT StateData : public QSharedData
 {
 public:
@@ -38,36 +33,39 @@ public:
 
     std::size_t frameCount() const
     {
-        return m_frames.size();
+        return m_top ? m_top->depth : 0;
     }
     bool isEmpty() const
     {
-        return m_frames.empty();
+        return !m_top;
     }
     Context *topContext() const
     {
-        return m_frames.back().context;
+        return m_top->context;
     }
     const QStringList &topCaptures() const
     {
-        return m_frames.back().captures;
+        return m_top->captures;
     }
-    const std::vector<StateFrame> &frames() const
+    const StateFrame *topFrame() const
     {
-        return m_frames;
+        return m_top.get();
     }
     void pushFrame(Context *context, QStringList &&captures)
     {
-        m_frames.push_back({context, std::move(captures)});
+        m_top = StateFramePtr(new StateFrame(std::move(m_top), context, std::move(captures)));
     }
     /// Pops @p count frames but never the bottom one; false when the pops reached it.
     bool popFrames(int count);
-    /// Removes the oldest frame above the bottom one, making room on a stack that has grown too deep.
-    void dropOldestFrame()
+    /// Keeps the bottom frame and the @p innermost frames on top, forgetting those between.
+    void dropOldestFrames(std::size_t innermost);
+
+    /// Same frames: same contexts with equal captures, bottom to top.
+    bool hasSameFrames(const StateData &other) const;
+    /// The hash of the frames, bottom to top.
+    std::size_t framesHash() const
     {
-        if (m_frames.size() > 2) {
-            m_frames.erase(m_frames.begin() + 1);
-        }
+        return m_top ? m_top->stackHash : 0;
     }
 
     quint64 definitionId = 0;
@@ -75,7 +73,7 @@ public:
     std::weak_ptr<DefinitionData> definition;
 
 private:
-    std::vector<StateFrame> m_frames;
+    StateFramePtr m_top;
 };
 }
 

@@ -1,17 +1,13 @@
 #ifndef LEXORA_ANSIHIGHLIGHTER_H
 #define LEXORA_ANSIHIGHLIGHTER_H
 
-#include "abstracthighlighter.h"
 #include "lexora_export.h"
+#include "streamhighlighter.h"
 
 #include <QFlags>
 #include <QString>
 
 #include <cstdio>
-
-QT_BEGIN_NAMESPACE
-class QIODevice;
-QT_END_NAMESPACE
 
 namespace Lexora
 {
@@ -22,8 +18,11 @@ class AnsiHighlighterPrivate;
  * in 24-bit colour or in the nearest colours of the 256-colour palette.
  * The trace options draw, for definition authors, the format, context and
  * stack depth of every range and the folding regions of every line.
+ *
+ * The text is written as it is: a caller that shows untrusted text on a
+ * terminal filters its control characters first.
  */
-class LEXORA_EXPORT AnsiHighlighter : public AbstractHighlighter
+class LEXORA_EXPORT AnsiHighlighter : public StreamHighlighter
 {
 public:
     enum class AnsiFormat {
@@ -52,13 +51,14 @@ public:
 
     void highlightFile(const QString &fileName, AnsiFormat format = AnsiFormat::DirectColor, Options options = {});
     void highlightData(QIODevice *device, AnsiFormat format = AnsiFormat::DirectColor, Options options = {});
+    /// The rendering of @p text; the output named for a run stays as it is.
+    QString highlightToString(const QString &text, AnsiFormat format = AnsiFormat::DirectColor, Options options = {});
 
+    /// Opens @p fileName for the next run. When it cannot be opened, a stream that wrote to the
+    /// previous file keeps that file, closed, and the next run writes nothing.
     void setOutputFile(const QString &fileName);
     /// Writes to a stdio stream; the handle stays the caller's and is never closed.
     void setOutputFile(FILE *fileHandle);
-
-protected:
-    void applyFormat(int offset, int length, const Format &format) override;
 
 private:
     Q_DECLARE_PRIVATE(AnsiHighlighter)

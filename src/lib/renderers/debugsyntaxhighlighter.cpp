@@ -4,6 +4,7 @@
 #include "definition_p.h"
 #include "format.h"
 #include "state_p.h"
+#include "textescaper_p.h"
 
 #include <QTextStream>
 
@@ -18,6 +19,14 @@ const QString barText = QStringLiteral("\x1b[22;23;24m|");
 QString repeated(QChar c, int count)
 {
     return count > 0 ? QString(count, c) : QString();
+}
+
+// Names come from definition files: their control characters (a line feed, a C1 CSI) are shown,
+// not sent to the terminal, and each takes the columns the label is measured with.
+QString visibleName(const QString &name)
+{
+    static const TextEscaper escaper({{u'\t', "^I"}}, true);
+    return escaper.escaped(name);
 }
 }
 
@@ -48,7 +57,7 @@ void DebugSyntaxHighlighter::setDefinition(const Definition &def)
 
 void DebugSyntaxHighlighter::applyFormat(int offset, int length, const Format &format)
 {
-    m_captures.push_back({m_traceFormats ? format.name() : QString(), offset, length, format.id()});
+    m_captures.push_back({m_traceFormats ? visibleName(format.name()) : QString(), offset, length, format.id()});
 }
 
 void DebugSyntaxHighlighter::applyFolding(int offset, int length, FoldingRegion region)
@@ -220,9 +229,9 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
                     const Context *context = data->topContext();
                     const auto owner = m_contextOwners.constFind(context);
                     if (owner != m_contextOwners.constEnd()) {
-                        prefix += QLatin1Char('<') + (*owner)->name + QLatin1Char('>');
+                        prefix += QLatin1Char('<') + visibleName((*owner)->name) + QLatin1Char('>');
                     }
-                    prefix += QLatin1Char('[') + context->name() + QLatin1Char(']');
+                    prefix += QLatin1Char('[') + visibleName(context->name()) + QLatin1Char(']');
                 } else {
                     prefix += QStringLiteral("[???]");
                 }
@@ -234,7 +243,7 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
 
     m_formatRows.clear();
     for (const FormatCapture &capture : m_captures) {
-        const QString &opening = renderer.sequences(capture.formatId).first;
+        const QString &opening = renderer.style(capture.formatId).first;
         const int row = placeLabel(m_formatRows,
                                    capture.offset,
                                    int(capture.name.size()),
@@ -250,9 +259,8 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
     out << m_resetText;
 }
 
-void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QTextStream &in, AnsiHighlighter::Options options)
+void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QTextStream &in, QTextStream &out, AnsiHighlighter::Options options)
 {
-    QTextStream &out = renderer.out;
     const bool editorColors = options.testFlag(AnsiHighlighter::Option::EditorColors);
     const Theme &theme = renderer.m_theme;
 
@@ -297,7 +305,7 @@ void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QText
         }
 
         for (const FormatCapture &capture : highlighter.m_captures) {
-            const auto &sequence = renderer.sequences(capture.formatId);
+            const auto &sequence = renderer.style(capture.formatId);
             out << sequence.first << QStringView(line).mid(capture.offset, capture.length) << sequence.second;
         }
         out << "\x1b[K\n";

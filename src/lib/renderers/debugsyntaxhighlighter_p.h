@@ -38,8 +38,8 @@ public:
         void applyFormat(int offset, int length, const Format &format) override;
     };
 
-    /// Renders every line of @p in to the renderer's output with the trace options of @p options.
-    static void renderTrace(AnsiHighlighterPrivate &renderer, QTextStream &in, AnsiHighlighter::Options options);
+    /// Renders every line of @p in to @p out with the trace options of @p options.
+    static void renderTrace(AnsiHighlighterPrivate &renderer, QTextStream &in, QTextStream &out, AnsiHighlighter::Options options);
 
     explicit DebugSyntaxHighlighter(AnsiHighlighter::Options options);
     void setDefinition(const Definition &def) override;

@@ -1,201 +1,276 @@
 #include "htmlhighlighter.h"
-#include "abstracthighlighter_p.h"
-#include "definition.h"
+#include "renderstyle_p.h"
+#include "documenthighlighter_p.h"
 #include "format.h"
-#include "lexora_logging.h"
-#include "state.h"
-#include "theme.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QIODevice>
-#include <QTextStream>
-
-#include <memory>
-#include <vector>
+#include <QMetaEnum>
 
 using namespace Lexora;
 
-class Lexora::HtmlHighlighterPrivate : public AbstractHighlighterPrivate
-{
-public:
-    std::unique_ptr<QTextStream> out;
-    std::unique_ptr<QFile> file;
-    QString currentLine;
-    // The markup of the current line, written to the stream in one piece when the line is done.
-    QString lineBuffer;
-    // The complete opening tag per format id, empty where a format needs no styling.
-    std::vector<QString> styleTable;
-};
-
 namespace
 {
-// Six digits for opaque colours, else eight with the alpha last, as CSS reads them.
-QString colorText(QRgb rgba)
+const QString containerClass = QStringLiteral("lexora");
+const QString lineNumberClass = QStringLiteral("lx-line-number");
+const QString highlightedClass = QStringLiteral("lx-highlighted");
+// A highlighted line is painted across the whole block, not only behind its text.
+const QString highlightedLayout = QStringLiteral("display:inline-block;min-width:100%");
+const QString numberLayout = QStringLiteral("user-select:none");
+
+const TextEscaper textEscaper({{u'&', "&amp;"}, {u'<', "&lt;"}});
+
+// The theme's editor background and normal text colour, for the element that holds the text.
+QString containerDeclarations(const Theme &theme)
 {
-    if (qAlpha(rgba) == 255) {
-        return QColor::fromRgba(rgba).name();
+    QString declarations = QStringLiteral("background-color:") + StreamHighlighterPrivate::colorText(theme.editorColor(Theme::BackgroundColor));
+    if (theme.textColor(Theme::Normal)) {
+        declarations += QStringLiteral(";color:") + StreamHighlighterPrivate::colorText(theme.textColor(Theme::Normal));
     }
-    static const char digits[] = "0123456789abcdef";
-    QString result(9, QLatin1Char('#'));
-    const int components[] = {qRed(rgba), qGreen(rgba), qBlue(rgba), qAlpha(rgba)};
-    for (int i = 0; i < 4; ++i) {
-        result[1 + 2 * i] = QLatin1Char(digits[components[i] >> 4]);
-        result[2 + 2 * i] = QLatin1Char(digits[components[i] & 0xf]);
-    }
-    return result;
+    return declarations;
 }
 
-QList<Definition> definitionsWithIncludes(const Definition &definition)
+RenderStyle lineNumberStyle(const Theme &theme)
 {
-    QList<Definition> definitions = definition.includedDefinitions();
-    definitions.append(definition);
-    return definitions;
+    RenderStyle style;
+    style.color = theme.editorColor(Theme::LineNumbers);
+    style.hasColor = style.color != 0;
+    return style;
 }
+
+RenderStyle highlightedStyle(const Theme &theme)
+{
+    RenderStyle style;
+    style.background = DocumentHighlighterPrivate::highlightColor(theme);
+    style.hasBackground = style.background != 0;
+    return style;
+}
+
+QString rule(const QString &selector, const QString &declarations)
+{
+    return selector + QLatin1Char('{') + declarations + QStringLiteral("}\n");
+}
+
+QString nestedSelector(const QString &cssClass)
+{
+    return QLatin1Char('.') + containerClass + QStringLiteral(" .") + cssClass;
+}
+
+// The rules of one theme; with @p reference, only what differs from that theme's rules.
+QString themeRules(const Theme &theme, const Theme *reference)
+{
+    QString sheet;
+    if (!reference || containerDeclarations(theme) != containerDeclarations(*reference)) {
+        QString declarations = containerDeclarations(theme);
+        if (reference && !theme.textColor(Theme::Normal)) {
+            declarations += QStringLiteral(";color:inherit");
+        }
+        sheet += rule(QLatin1Char('.') + containerClass, declarations);
+    }
+    const auto add = [&](const QString &cssClass, const RenderStyle &style, const RenderStyle &referenceStyle, const QString &layout) {
+        QString declarations = style.cssDeclarations(reference ? &referenceStyle : nullptr);
+        if (!reference && !layout.isEmpty()) {
+            declarations = declarations.isEmpty() ? layout : layout + QLatin1Char(';') + declarations;
+        }
+        if (!declarations.isEmpty()) {
+            sheet += rule(nestedSelector(cssClass), declarations);
+        }
+    };
+    for (int i = Theme::Keyword; i <= Theme::Others; ++i) {
+        const auto style = Theme::TextStyle(i);
+        add(HtmlHighlighter::cssClass(style), RenderStyle::ofTextStyle(theme, style), reference ? RenderStyle::ofTextStyle(*reference, style) : RenderStyle(), QString());
+    }
+    add(lineNumberClass, lineNumberStyle(theme), reference ? lineNumberStyle(*reference) : RenderStyle(), numberLayout);
+    add(highlightedClass, highlightedStyle(theme), reference ? highlightedStyle(*reference) : RenderStyle(), highlightedLayout);
+    return sheet;
+}
+}
+
+class Lexora::HtmlHighlighterPrivate : public DocumentHighlighterPrivate
+{
+public:
+    HtmlHighlighterPrivate()
+        : DocumentHighlighterPrivate(textEscaper)
+    {
+    }
+
+    void prepareRun() override;
+    Style rangeStyle(const Format &format) override;
+    void writeHeader(QTextStream &out) override;
+    void appendLineStart(const QString &number, int lineNumber) override;
+    void endLine() override;
+    void writeFooter(QTextStream &out) override;
+
+    QString containerAttribute() const;
+
+    bool cssClasses = false;
+    QString anchorPrefix;
+    QString styleSheetUrl;
+
+    // One run.
+    QString numberStart;
+    QString highlightedAttribute;
+    QString escapedAnchorPrefix;
+    bool lineWrapped = false;
+};
+
+void HtmlHighlighterPrivate::prepareRun()
+{
+    DocumentHighlighterPrivate::prepareRun();
+    if (cssClasses) {
+        numberStart = QStringLiteral("<span class=\"") + lineNumberClass + QStringLiteral("\">");
+        highlightedAttribute = QStringLiteral(" class=\"") + highlightedClass + QLatin1Char('"');
+    } else {
+        // Numbers that a reader's selection leaves out, so that copied code comes without them.
+        const QString color = lineNumberStyle(m_theme).cssDeclarations();
+        numberStart = QStringLiteral("<span style=\"") + (color.isEmpty() ? numberLayout : color + QLatin1Char(';') + numberLayout) + QStringLiteral("\">");
+        const QString background = highlightedStyle(m_theme).cssDeclarations();
+        highlightedAttribute = QStringLiteral(" style=\"") + highlightedLayout + (background.isEmpty() ? QString() : QLatin1Char(';') + background) + QLatin1Char('"');
+    }
+    escapedAnchorPrefix = anchorPrefix.toHtmlEscaped();
+}
+
+HtmlHighlighterPrivate::Style HtmlHighlighterPrivate::rangeStyle(const Format &format)
+{
+    const RenderStyle style = RenderStyle::ofFormat(format, m_theme);
+    QString attributes;
+    if (cssClasses) {
+        // The class carries the text style; what the format has beyond it goes inline.
+        const Theme::TextStyle textStyle = format.textStyle();
+        QString declarations;
+        if (textStyle == Theme::Normal) {
+            declarations = style.cssDeclarations();
+        } else {
+            const RenderStyle classStyle = RenderStyle::ofTextStyle(m_theme, textStyle);
+            declarations = style.cssDeclarations(&classStyle);
+            attributes = QStringLiteral(" class=\"") + HtmlHighlighter::cssClass(textStyle) + QLatin1Char('"');
+        }
+        if (!declarations.isEmpty()) {
+            attributes += QStringLiteral(" style=\"") + declarations + QLatin1Char('"');
+        }
+    } else {
+        const QString declarations = style.cssDeclarations();
+        if (!declarations.isEmpty()) {
+            attributes = QStringLiteral(" style=\"") + declarations + QLatin1Char('"');
+        }
+    }
+    if (attributes.isEmpty()) {
+        return {};
+    }
+    return {QStringLiteral("<span") + attributes + QLatin1Char('>'), QStringLiteral("</span>")};
+}
+
+QString HtmlHighlighterPrivate::containerAttribute() const
+{
+    if (cssClasses) {
+        return QStringLiteral(" class=\"") + containerClass + QLatin1Char('"');
+    }
+    return QStringLiteral(" style=\"") + containerDeclarations(m_theme) + QLatin1Char('"');
+}
+
+void HtmlHighlighterPrivate::writeHeader(QTextStream &out)
+{
+    if (fragment) {
+        out << "<pre" << containerAttribute() << ">\n";
+        return;
+    }
+    out << "<!DOCTYPE html>\n";
+    out << "<html><head>\n";
+    out << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n";
+    out << "<title>" << (title.isEmpty() ? QStringLiteral("LexoraHighlighter") : title.toHtmlEscaped()) << "</title>\n";
+    out << "<meta name=\"generator\" content=\"" << generatorText().toHtmlEscaped() << "\"/>\n";
+    if (cssClasses) {
+        if (styleSheetUrl.isEmpty()) {
+            out << "<style>\n" << HtmlHighlighter::styleSheet(m_theme) << "</style>\n";
+        } else {
+            out << "<link rel=\"stylesheet\" href=\"" << styleSheetUrl.toHtmlEscaped() << "\"/>\n";
+        }
+    }
+    out << "</head><body" << containerAttribute() << "><pre>\n";
+}
+
+void HtmlHighlighterPrivate::appendLineStart(const QString &number, int lineNumber)
+{
+    lineWrapped = !anchorPrefix.isEmpty() || lineHighlighted;
+    if (lineWrapped) {
+        lineBuffer += QStringLiteral("<span");
+        if (!anchorPrefix.isEmpty()) {
+            lineBuffer += QStringLiteral(" id=\"") + escapedAnchorPrefix + QString::number(qint64(lineNumber) + firstLineNumber - 1) + QLatin1Char('"');
+        }
+        if (lineHighlighted) {
+            lineBuffer += highlightedAttribute;
+        }
+        lineBuffer += QLatin1Char('>');
+    }
+    if (!number.isEmpty()) {
+        lineBuffer += numberStart + number + QStringLiteral("</span>");
+    }
+}
+
+void HtmlHighlighterPrivate::endLine()
+{
+    if (lineWrapped) {
+        lineBuffer += QStringLiteral("</span>");
+    }
+    lineBuffer += QLatin1Char('\n');
+}
+
+void HtmlHighlighterPrivate::writeFooter(QTextStream &out)
+{
+    out << (fragment ? "</pre>\n" : "</pre></body></html>\n");
 }
 
 HtmlHighlighter::HtmlHighlighter()
-    : AbstractHighlighter(new HtmlHighlighterPrivate)
+    : DocumentHighlighter(new HtmlHighlighterPrivate)
 {
 }
 
 HtmlHighlighter::~HtmlHighlighter() = default;
 
-void HtmlHighlighter::setOutputFile(const QString &fileName)
+void HtmlHighlighter::setCssClasses(bool classes)
 {
     Q_D(HtmlHighlighter);
-    // A stream writing to our previous file goes with it; one on a caller's FILE handle stays until replaced.
-    if (d->out && d->file && d->out->device() == d->file.get()) {
-        d->out.reset();
-    }
-    d->file = std::make_unique<QFile>(fileName);
-    if (!d->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(Log) << "Failed to open output file" << fileName << ":" << d->file->errorString();
-        return;
-    }
-    d->out = std::make_unique<QTextStream>(d->file.get());
-    d->out->setEncoding(QStringConverter::Utf8);
+    d->cssClasses = classes;
 }
 
-void HtmlHighlighter::setOutputFile(FILE *fileHandle)
+bool HtmlHighlighter::hasCssClasses() const
+{
+    Q_D(const HtmlHighlighter);
+    return d->cssClasses;
+}
+
+void HtmlHighlighter::setLineAnchorPrefix(const QString &prefix)
 {
     Q_D(HtmlHighlighter);
-    d->out = std::make_unique<QTextStream>(fileHandle, QIODevice::WriteOnly);
-    d->out->setEncoding(QStringConverter::Utf8);
+    d->anchorPrefix = prefix;
 }
 
-void HtmlHighlighter::highlightFile(const QString &fileName, const QString &title)
+QString HtmlHighlighter::lineAnchorPrefix() const
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(Log) << "Failed to open input file" << fileName << ":" << file.errorString();
-        return;
-    }
-    highlightData(&file, title.isEmpty() ? QFileInfo(fileName).fileName() : title);
+    Q_D(const HtmlHighlighter);
+    return d->anchorPrefix;
 }
 
-void HtmlHighlighter::highlightData(QIODevice *device, const QString &title)
+void HtmlHighlighter::setStyleSheetUrl(const QString &url)
 {
     Q_D(HtmlHighlighter);
-    if (!d->out) {
-        qCWarning(Log) << "No output stream defined!";
-        return;
-    }
-
-    const QString htmlTitle = title.isEmpty() ? QStringLiteral("LexoraHighlighter") : title.toHtmlEscaped();
-    const Theme theme = d->m_theme;
-
-    // Style table: one finished opening tag per format id, built once per run.
-    const QList<Definition> definitions = definitionsWithIncludes(d->m_definition);
-    int maxId = 0;
-    for (const auto &definition : definitions) {
-        for (const auto &format : definition.formats()) {
-            maxId = std::max(maxId, format.id());
-        }
-    }
-    d->styleTable.assign(std::size_t(maxId) + 1, QString());
-    for (const auto &definition : definitions) {
-        for (const auto &format : definition.formats()) {
-            QString style;
-            if (format.hasTextColor(theme)) {
-                style += QStringLiteral("color:") + colorText(format.textColor(theme).rgba()) + QLatin1Char(';');
-            }
-            if (format.hasBackgroundColor(theme)) {
-                style += QStringLiteral("background-color:") + colorText(format.backgroundColor(theme).rgba()) + QLatin1Char(';');
-            }
-            if (format.isBold(theme)) {
-                style += QStringLiteral("font-weight:bold;");
-            }
-            if (format.isItalic(theme)) {
-                style += QStringLiteral("font-style:italic;");
-            }
-            if (format.isUnderline(theme)) {
-                style += QStringLiteral("text-decoration:underline;");
-            }
-            if (format.isStrikeThrough(theme)) {
-                style += QStringLiteral("text-decoration:line-through;");
-            }
-            if (!style.isEmpty()) {
-                style.chop(1);
-                style = QStringLiteral("<span style=\"") + style + QStringLiteral("\">");
-            }
-            d->styleTable[std::size_t(format.id())] = style;
-        }
-    }
-
-    QTextStream &out = *d->out;
-    out << "<!DOCTYPE html>\n";
-    out << "<html><head>\n";
-    out << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n";
-    out << "<title>" << htmlTitle << "</title>\n";
-    out << "<meta name=\"generator\" content=\"Lexora - Definition (" << d->m_definition.name() << ") - Theme (" << theme.name() << ")\"/>\n";
-    out << "</head><body";
-    out << " style=\"background-color:" << colorText(theme.editorColor(Theme::BackgroundColor));
-    if (theme.textColor(Theme::Normal)) {
-        out << ";color:" << colorText(theme.textColor(Theme::Normal));
-    }
-    out << "\"><pre>\n";
-
-    QTextStream in(device);
-    State state;
-    while (in.readLineInto(&d->currentLine)) {
-        d->lineBuffer.resize(0);
-        state = highlightLine(d->currentLine, state);
-        d->lineBuffer += QLatin1Char('\n');
-        out << d->lineBuffer;
-    }
-
-    out << "</pre></body></html>\n";
-    out.flush();
-    d->out.reset();
-    d->file.reset();
+    d->styleSheetUrl = url;
 }
 
-void HtmlHighlighter::applyFormat(int offset, int length, const Format &format)
+QString HtmlHighlighter::styleSheetUrl() const
 {
-    if (length == 0) {
-        return;
+    Q_D(const HtmlHighlighter);
+    return d->styleSheetUrl;
+}
+
+QString HtmlHighlighter::cssClass(Theme::TextStyle style)
+{
+    return QStringLiteral("lx-") + QString::fromLatin1(QMetaEnum::fromType<Theme::TextStyle>().valueToKey(style)).toLower();
+}
+
+QString HtmlHighlighter::styleSheet(const Theme &theme, const Theme &darkTheme)
+{
+    QString sheet = themeRules(theme, nullptr);
+    if (darkTheme.isValid()) {
+        sheet += QStringLiteral("@media (prefers-color-scheme: dark) {\n") + themeRules(darkTheme, &theme) + QStringLiteral("}\n");
     }
-    Q_D(HtmlHighlighter);
-    QString &out = d->lineBuffer;
-    const auto id = std::size_t(format.id());
-    // A format outside the table (not of this definition or one it includes) is written unstyled.
-    const QString *tag = id < d->styleTable.size() && !d->styleTable[id].isEmpty() ? &d->styleTable[id] : nullptr;
-    if (tag) {
-        out += *tag;
-    }
-    const QStringView text = QStringView(d->currentLine).mid(offset, length);
-    qsizetype plainStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'&' || c == u'<') {
-            out += text.mid(plainStart, i - plainStart);
-            out += c == u'&' ? QLatin1String("&amp;") : QLatin1String("&lt;");
-            plainStart = i + 1;
-        }
-    }
-    out += text.mid(plainStart);
-    if (tag) {
-        out += QLatin1String("</span>");
-    }
+    return sheet;
 }

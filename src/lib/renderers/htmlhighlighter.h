@@ -1,42 +1,52 @@
 #ifndef LEXORA_HTMLHIGHLIGHTER_H
 #define LEXORA_HTMLHIGHLIGHTER_H
 
-#include "abstracthighlighter.h"
+#include "documenthighlighter.h"
 #include "lexora_export.h"
+#include "theme.h"
 
 #include <QString>
-
-#include <cstdio>
-
-QT_BEGIN_NAMESPACE
-class QIODevice;
-QT_END_NAMESPACE
 
 namespace Lexora
 {
 class HtmlHighlighterPrivate;
 
 /**
- * Writes a highlighted file as one self-contained HTML document with inline styles.
+ * Writes a highlighted file as HTML: by default one self-contained page with
+ * inline styles; on request only the pre element (setFragment()), CSS classes with
+ * a style sheet instead of inline styles, line numbers and an anchor per line.
  *
- * Set a definition and a theme, name the output with setOutputFile(), then call
- * highlightFile() or highlightData(). Each run consumes the output.
+ * Set a definition and a theme, name the output with setOutputFile() or
+ * setOutputDevice(), then call highlightFile() or highlightData(); or take the
+ * result of highlightToString(). Each run consumes the output.
  */
-class LEXORA_EXPORT HtmlHighlighter : public AbstractHighlighter
+class LEXORA_EXPORT HtmlHighlighter : public DocumentHighlighter
 {
 public:
     HtmlHighlighter();
     ~HtmlHighlighter() override;
 
-    void highlightFile(const QString &fileName, const QString &title = QString());
-    void highlightData(QIODevice *device, const QString &title = QString());
+    /// CSS classes instead of inline styles: the element that holds the text gets the class
+    /// "lexora" and every range the class of its text style (cssClass()), with inline styles
+    /// only for what the definition or the theme gives a format beyond its text style.
+    /// A page carries the theme's style sheet, or links to styleSheetUrl(). Off by default.
+    void setCssClasses(bool classes);
+    bool hasCssClasses() const;
 
-    void setOutputFile(const QString &fileName);
-    /// Writes to a stdio stream; the handle stays the caller's and is never closed.
-    void setOutputFile(FILE *fileHandle);
+    /// An id for every line: @p prefix followed by the line's number, so that "#L12" reaches
+    /// line 12 for the prefix "L". Empty (the default): no ids.
+    void setLineAnchorPrefix(const QString &prefix);
+    QString lineAnchorPrefix() const;
 
-protected:
-    void applyFormat(int offset, int length, const Format &format) override;
+    /// With CSS classes, a page links to this style sheet instead of carrying one.
+    void setStyleSheetUrl(const QString &url);
+    QString styleSheetUrl() const;
+
+    /// The class of a text style: "lx-" and the style's name in lower case, as "lx-keyword".
+    static QString cssClass(Theme::TextStyle style);
+    /// The style sheet for the classes: @p theme's colours, and those of @p darkTheme (when
+    /// valid) for readers whose system prefers dark colours ("prefers-color-scheme").
+    static QString styleSheet(const Theme &theme, const Theme &darkTheme = Theme());
 
 private:
     Q_DECLARE_PRIVATE(HtmlHighlighter)

@@ -2,6 +2,7 @@
 #define LEXORA_DYNAMICREGEXPCACHE_P_H
 
 #include "lexora_export.h"
+#include "pcrematchcontext_p.h"
 #include "pcreexpression_p.h"
 #include "worddelimiters_p.h"
 
@@ -56,6 +57,12 @@ public:
         int end = 0;
     };
     WordEnd lastWordEnd;
+
+    /// The line being highlighted when it holds ASCII characters only (set by the line loop), else empty.
+    QStringView asciiLine;
+
+    /// The match context of every search with the definitions of the repository.
+    PcreMatchContext matchContext;
 
 private:
     QCache<Key, PcreExpression> m_cache;

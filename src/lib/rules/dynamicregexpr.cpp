@@ -5,7 +5,7 @@
 using namespace Lexora;
 
 DynamicRegExpr::DynamicRegExpr(const QString &pattern, QRegularExpression::PatternOptions options)
-    : m_pattern(pattern)
+    : m_pattern(pattern, true)
     , m_options(options)
 {
     m_reportsRetryOffset = true;
@@ -18,9 +18,8 @@ RuleMatch DynamicRegExpr::tryMatch(QStringView text, int offset, const QStringLi
 {
     if (!m_prepared) {
         // The options that the unsubstituted pattern needs serve every substitution.
-        m_options = RegExpr::compilePrepared(m_pattern, m_options, contextSwitch()).patternOptions();
+        m_options = RegExpr::compilePrepared(m_pattern.text(), m_options, contextSwitch()).patternOptions();
         m_prepared = true;
     }
-    const QString pattern = substituteCaptures(m_pattern, captures, true);
-    return RegExpr::matchAt(cache.compile(pattern, m_options), text, offset);
+    return RegExpr::matchAt(cache.compile(m_pattern.apply(captures), m_options), text, offset, cache, m_limitWarned);
 }

@@ -1,6 +1,7 @@
 #ifndef LEXORA_DYNAMICREGEXPR_P_H
 #define LEXORA_DYNAMICREGEXPR_P_H
 
+#include "capturesubstitution_p.h"
 #include "rule_p.h"
 
 #include <QRegularExpression>
@@ -16,9 +17,10 @@ public:
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 
 private:
-    QString m_pattern;
+    CaptureSubstitution m_pattern;
     mutable QRegularExpression::PatternOptions m_options;
     mutable bool m_prepared = false;
+    mutable bool m_limitWarned = false;
 };
 }
 

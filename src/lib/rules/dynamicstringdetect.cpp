@@ -4,7 +4,7 @@
 using namespace Lexora;
 
 DynamicStringDetect::DynamicStringDetect(const QString &string, Qt::CaseSensitivity caseSensitivity)
-    : m_string(string)
+    : m_string(string, false)
     , m_caseSensitivity(caseSensitivity)
 {
 
@@ -16,8 +16,7 @@ DynamicStringDetect::~DynamicStringDetect() = default;
 RuleMatch DynamicStringDetect::tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &) const
 {
     if (captures.isEmpty()) {
-        return StringDetect::matchString(text, offset, m_string, m_caseSensitivity);
+        return StringDetect::matchString(text, offset, m_string.text(), m_caseSensitivity);
     }
-    const QString string = substituteCaptures(m_string, captures, false);
-    return StringDetect::matchString(text, offset, string, m_caseSensitivity);
+    return StringDetect::matchString(text, offset, m_string.apply(captures), m_caseSensitivity);
 }

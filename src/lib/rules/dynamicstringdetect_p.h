@@ -1,6 +1,7 @@
 #ifndef LEXORA_DYNAMICSTRINGDETECT_P_H
 #define LEXORA_DYNAMICSTRINGDETECT_P_H
 
+#include "capturesubstitution_p.h"
 #include "rule_p.h"
 
 namespace Lexora
@@ -14,7 +15,7 @@ public:
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 
 private:
-    QString m_string;
+    CaptureSubstitution m_string;
     Qt::CaseSensitivity m_caseSensitivity;
 };
 }

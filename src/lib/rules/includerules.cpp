@@ -1,5 +1,4 @@
 #include "includerules_p.h"
-#include "lexora_logging.h"
 
 using namespace Lexora;
 
@@ -7,12 +6,13 @@ IncludeRules::IncludeRules(const QString &contextName, bool includeAttribute)
     : m_contextName(contextName)
     , m_includeAttribute(includeAttribute)
 {
+    // An include that stays unresolved never matches; loading has already said why, once.
+    setStartCharacters(QStringView());
 }
 
 IncludeRules::~IncludeRules() = default;
 
 RuleMatch IncludeRules::tryMatch(QStringView, int offset, const QStringList &, DynamicRegexpCache &) const
 {
-    qCWarning(Log) << "Unresolved include rule";
     return RuleMatch(offset);
 }

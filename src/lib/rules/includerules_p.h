@@ -11,7 +11,7 @@ class IncludeRules final : public Rule
 public:
     IncludeRules(const QString &contextName, bool includeAttribute);
     ~IncludeRules() override;
-    /// Reached only when the include could not be resolved: warns and never matches.
+    /// An include that could not be resolved stays in its context and never matches.
     RuleMatch tryMatch(QStringView text, int offset, const QStringList &captures, DynamicRegexpCache &cache) const override;
 
     const QString &contextName() const

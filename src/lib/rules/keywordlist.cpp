@@ -3,7 +3,12 @@
 #include "lexora_logging.h"
 #include "repository.h"
 
+#include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
+
+#include <utility>
+#include <vector>
 
 using namespace Lexora;
 
@@ -36,39 +41,78 @@ void KeywordList::readFromXml(QXmlStreamReader &reader)
     }
 }
 
+KeywordList *KeywordList::resolveInclude(DefinitionData &definition, const QString &reference)
+{
+    KeywordList *list = nullptr;
+    const auto separator = reference.indexOf(u"##");
+    if (separator >= 0) {
+        const QString listName = reference.left(separator);
+        const QString definitionName = reference.mid(separator + 2);
+        const Definition other = definition.repository ? definition.repository->definitionForName(definitionName) : Definition();
+        if (other.isValid()) {
+            auto otherData = DefinitionData::get(other);
+            otherData->ensureLoaded(DefinitionData::LoadScope::KeywordListsOnly);
+            list = otherData->findKeywordList(listName);
+        } else {
+            qCWarning(Log) << "Unable to resolve external include keyword for definition" << definitionName << "in" << definition.name;
+        }
+    } else {
+        list = definition.findKeywordList(reference);
+    }
+    if (!list) {
+        qCWarning(Log) << "Unresolved include keyword" << reference << "in" << definition.name;
+    }
+    return list;
+}
+
 void KeywordList::mergeIncludedLists(DefinitionData &definition)
 {
-    while (!m_includes.isEmpty()) {
-        const QString reference = m_includes.takeLast();
-
-        KeywordList *list = nullptr;
-        const auto separator = reference.indexOf(u"##");
-        if (separator >= 0) {
-            const QString listName = reference.left(separator);
-            const QString definitionName = reference.mid(separator + 2);
-            const Definition other = definition.repository ? definition.repository->definitionForName(definitionName) : Definition();
-            if (other.isValid()) {
-                auto otherData = DefinitionData::get(other);
-                otherData->ensureLoaded(DefinitionData::LoadScope::KeywordListsOnly);
-                list = otherData->findKeywordList(listName);
-            } else {
-                qCWarning(Log) << "Unable to resolve external include keyword for definition" << definitionName << "in" << definition.name;
-            }
-        } else {
-            list = definition.findKeywordList(reference);
+    // Included lists are resolved before their keywords are taken, with a stack of their own rather
+    // than by recursion, so that a chain of includes can be as long as the definition has lists.
+    struct Step {
+        KeywordList *list;
+        // The included list resolved before its keywords are appended to list.
+        KeywordList *pending = nullptr;
+    };
+    // Each included list is merged once into a list: including it again would only repeat its keywords.
+    QHash<const KeywordList *, QSet<const KeywordList *>> merged;
+    std::vector<Step> stack{{this}};
+    while (!stack.empty()) {
+        Step &step = stack.back();
+        KeywordList &list = *step.list;
+        if (step.pending) {
+            list.appendKeywordsOf(*std::exchange(step.pending, nullptr), definition);
         }
-
-        if (!list) {
-            qCWarning(Log) << "Unresolved include keyword" << reference << "in" << definition.name;
+        if (list.m_includes.isEmpty()) {
+            stack.pop_back();
             continue;
         }
-        if (list != this) {
-            list->mergeIncludedLists(definition);
+        // Entries are handled from the last to the first, each removed before it is followed,
+        // so that mutual includes terminate.
+        const QString reference = list.m_includes.takeLast();
+        KeywordList *included = resolveInclude(definition, reference);
+        QSet<const KeywordList *> &mergedIntoList = merged[&list];
+        if (!included || mergedIntoList.contains(included)) {
+            continue;
         }
-        // Copy first: a list that includes itself appends its current keywords once more.
-        const QStringList included = list->m_keywords;
-        m_keywords += included;
+        mergedIntoList.insert(included);
+        if (included != &list && !included->m_includes.isEmpty()) {
+            step.pending = included;
+            stack.push_back({included});
+            continue;
+        }
+        list.appendKeywordsOf(*included, definition);
     }
+}
+
+void KeywordList::appendKeywordsOf(const KeywordList &included, DefinitionData &definition)
+{
+    if (!definition.admitIncludedKeywords(std::size_t(included.m_keywords.size()))) {
+        return;
+    }
+    // Copy first: a list that includes itself appends its current keywords once more.
+    const QStringList keywords = included.m_keywords;
+    m_keywords += keywords;
 }
 
 void KeywordList::setDefaultCaseSensitivity(Qt::CaseSensitivity cs)
@@ -109,12 +153,7 @@ bool KeywordList::hasKeyword(QStringView word, Qt::CaseSensitivity cs) const
     if (cs == Qt::CaseSensitive) {
         return m_caseSensitiveTable.contains(word);
     }
-    if (!m_caseInsensitiveTable.isBuilt()) {
-        return false;
-    }
-    QVarLengthArray<char16_t, 64> folded;
-    KeywordTable::fold(word, folded);
-    return m_caseInsensitiveTable.contains(QStringView(folded.constData(), folded.size()));
+    return m_caseInsensitiveTable.containsFolded(word);
 }
 
 void KeywordList::replaceKeywords(const QStringList &keywords)

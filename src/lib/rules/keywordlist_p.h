@@ -51,6 +51,10 @@ public:
     }
 
 private:
+    /// The list an include reference names, with the warnings for one that cannot be found.
+    static KeywordList *resolveInclude(DefinitionData &definition, const QString &reference);
+    void appendKeywordsOf(const KeywordList &included, DefinitionData &definition);
+
     KeywordTable &table(Qt::CaseSensitivity cs)
     {
         return cs == Qt::CaseSensitive ? m_caseSensitiveTable : m_caseInsensitiveTable;

@@ -42,10 +42,55 @@ public:
         }
     }
 
+    /**
+     * Whether the case-folded form of @p word is in a table of case-folded words. Words of ASCII
+     * letters, most of them, are folded as they are hashed and compared, without a copy.
+     */
+    bool containsFolded(QStringView word) const
+    {
+        if (m_slots.empty() || word.size() < m_minLength || word.size() > m_maxLength) {
+            return false;
+        }
+        quint32 hash = 2166136261u;
+        for (const QChar c : word) {
+            const char16_t u = c.unicode();
+            if (u >= 128) {
+                QVarLengthArray<char16_t, 64> folded;
+                fold(word, folded);
+                return contains(QStringView(folded.constData(), folded.size()));
+            }
+            hash = (hash ^ asciiFolded(u)) * 16777619u;
+        }
+        for (quint32 i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.word.data() == nullptr) {
+                return false;
+            }
+            if (slot.hash == hash && slot.word.size() == word.size() && equalsFolded(slot.word, word)) {
+                return true;
+            }
+        }
+    }
+
     /// Simple case folding of every code point, as case-insensitive comparison applies it.
     static void fold(QStringView word, QVarLengthArray<char16_t, 64> &out);
 
 private:
+    static char16_t asciiFolded(char16_t u)
+    {
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    }
+    // @p folded is already folded; @p word is ASCII.
+    static bool equalsFolded(QStringView folded, QStringView word)
+    {
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (folded[i].unicode() != asciiFolded(word[i].unicode())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     static quint32 hashOf(QStringView word)
     {
         quint32 hash = 2166136261u;

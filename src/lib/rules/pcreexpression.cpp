@@ -1,44 +1,22 @@
 #include "pcreexpression_p.h"
+#include "pcrematchcontext_p.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
 #include <QChar>
 
+#include <utility>
+
 using namespace Lexora;
 
 namespace
 {
-// Per thread: a match context with a JIT stack large enough for deeply nested patterns.
-struct MatchResources {
-    pcre2_match_context_16 *context = nullptr;
-    pcre2_jit_stack_16 *jitStack = nullptr;
-
-    MatchResources()
-    {
-        context = pcre2_match_context_create_16(nullptr);
-        jitStack = pcre2_jit_stack_create_16(32 * 1024, 1024 * 1024, nullptr);
-        if (context && jitStack) {
-            pcre2_jit_stack_assign_16(context, nullptr, jitStack);
-        }
-    }
-    ~MatchResources()
-    {
-        pcre2_jit_stack_free_16(jitStack);
-        pcre2_match_context_free_16(context);
-    }
-};
-
-pcre2_match_context_16 *matchContext()
-{
-    thread_local MatchResources resources;
-    return resources.context;
-}
-
 uint32_t compileOptions(QRegularExpression::PatternOptions options)
 {
-    // Always UTF; invalid code units in a subject then never match instead of being undefined.
-    uint32_t result = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    // Always UTF; invalid code units in a subject then never match instead of being undefined. A leading
+    // .* does not anchor a pattern: only ^, \A and \G do, so that an anchored pattern means a fixed position.
+    uint32_t result = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_NO_DOTSTAR_ANCHOR;
     if (options & QRegularExpression::CaseInsensitiveOption) {
         result |= PCRE2_CASELESS;
     }
@@ -80,19 +58,23 @@ void allowBothCases(std::bitset<128> &ascii, bool &nonAscii, char16_t unit)
 }
 }
 
+namespace
+{
+pcre2_code_16 *compile(const QString &pattern, uint32_t options, int *errorCode)
+{
+    PCRE2_SIZE errorOffset = 0;
+    return pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()), PCRE2_SIZE(pattern.size()), options, errorCode, &errorOffset, nullptr);
+}
+}
+
 PcreExpression::PcreExpression(const QString &pattern, QRegularExpression::PatternOptions options, bool anchored)
     : m_pattern(pattern)
     , m_options(options)
     , m_anchored(anchored)
 {
     int errorCode = 0;
-    PCRE2_SIZE errorOffset = 0;
-    m_code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()),
-                              PCRE2_SIZE(pattern.size()),
-                              compileOptions(options) | (anchored ? PCRE2_ANCHORED : 0),
-                              &errorCode,
-                              &errorOffset,
-                              nullptr);
+    m_main.code = compile(pattern, compileOptions(options) | (anchored ? PCRE2_ANCHORED : 0), &errorCode);
+    m_code = m_main.code;
     if (!m_code) {
         PCRE2_UCHAR16 buffer[256];
         const int length = pcre2_get_error_message_16(errorCode, buffer, sizeof buffer / sizeof buffer[0]);
@@ -110,18 +92,8 @@ PcreExpression::~PcreExpression()
 }
 
 PcreExpression::PcreExpression(PcreExpression &&other) noexcept
-    : m_pattern(std::move(other.m_pattern))
-    , m_options(other.m_options)
-    , m_anchored(other.m_anchored)
-    , m_error(std::move(other.m_error))
-    , m_code(other.m_code)
-    , m_matchData(other.m_matchData)
-    , m_lastResult(other.m_lastResult)
-    , m_captureCount(other.m_captureCount)
-    , m_searchesBeforeJit(other.m_searchesBeforeJit)
 {
-    other.m_code = nullptr;
-    other.m_matchData = nullptr;
+    *this = std::move(other);
 }
 
 PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
@@ -132,13 +104,13 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
         m_options = other.m_options;
         m_anchored = other.m_anchored;
         m_error = std::move(other.m_error);
-        m_code = other.m_code;
-        m_matchData = other.m_matchData;
+        m_code = std::exchange(other.m_code, nullptr);
+        m_main = std::exchange(other.m_main, Code());
+        m_ascii = std::exchange(other.m_ascii, Code());
+        m_asciiTried = other.m_asciiTried;
+        m_matchData = std::exchange(other.m_matchData, nullptr);
         m_lastResult = other.m_lastResult;
         m_captureCount = other.m_captureCount;
-        m_searchesBeforeJit = other.m_searchesBeforeJit;
-        other.m_code = nullptr;
-        other.m_matchData = nullptr;
     }
     return *this;
 }
@@ -146,15 +118,35 @@ PcreExpression &PcreExpression::operator=(PcreExpression &&other) noexcept
 void PcreExpression::release()
 {
     pcre2_match_data_free_16(m_matchData);
-    pcre2_code_free_16(m_code);
+    pcre2_code_free_16(m_main.code);
+    pcre2_code_free_16(m_ascii.code);
     m_matchData = nullptr;
     m_code = nullptr;
+    m_main = Code();
+    m_ascii = Code();
 }
 
-int PcreExpression::search(QStringView subject, int offset, int &end) const
+PcreExpression::Code &PcreExpression::codeFor(bool asciiSubject) const
+{
+    // On a subject of ASCII characters only, \w, \d, \s, \b and the POSIX classes mean the same
+    // with and without Unicode properties, and case-insensitive matching is the same: the code
+    // compiled without them gives the same matches, two to four times faster.
+    if (!asciiSubject || !(m_options & QRegularExpression::UseUnicodePropertiesOption)) {
+        return m_main;
+    }
+    if (!m_asciiTried) {
+        m_asciiTried = true;
+        int errorCode = 0;
+        m_ascii.code = compile(m_pattern, (compileOptions(m_options) & ~uint32_t(PCRE2_UCP)) | (m_anchored ? PCRE2_ANCHORED : 0), &errorCode);
+    }
+    return m_ascii.code ? m_ascii : m_main;
+}
+
+int PcreExpression::search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext, bool asciiSubject) const
 {
     end = offset;
     m_lastResult = 0;
+    m_lastExceeded = false;
     if (!m_code) {
         return -1;
     }
@@ -164,20 +156,24 @@ int PcreExpression::search(QStringView subject, int offset, int &end) const
             return -1;
         }
     }
-    if (m_searchesBeforeJit > 0 && --m_searchesBeforeJit == 0) {
+    Code &code = codeFor(asciiSubject);
+    // Compiling to machine code pays only for expressions that run often or far; a long search pays for it at once.
+    if (code.searchesBeforeJit > 0 && (--code.searchesBeforeJit == 0 || subject.size() - offset > 4096)) {
+        code.searchesBeforeJit = 0;
         // Without JIT support PCRE2 goes on interpreting; the matches are the same.
-        pcre2_jit_compile_16(m_code, PCRE2_JIT_COMPLETE);
+        code.jitCompiled = pcre2_jit_compile_16(code.code, PCRE2_JIT_COMPLETE) == 0;
     }
-    // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier.
-    const int rc = pcre2_match_16(m_code,
-                                  reinterpret_cast<PCRE2_SPTR16>(subject.utf16()),
-                                  PCRE2_SIZE(subject.size()),
-                                  PCRE2_SIZE(offset),
-                                  0,
-                                  m_matchData,
-                                  matchContext());
+    // The limits follow the length of the line, so that they change once a line, not at every search.
+    pcre2_match_context_16 *context = matchContext.withLimit(matchLimit(subject.size()));
+    // Invalid UTF-16 needs no check: the pattern was compiled to treat it as a barrier. Machine code
+    // is run directly, without the checks of the interpreter's entry that it does not need.
+    const auto match = code.jitCompiled ? &pcre2_jit_match_16 : &pcre2_match_16;
+    const auto units = reinterpret_cast<PCRE2_SPTR16>(subject.utf16());
+    // A search that outgrows the machine code's stack gives up like one that reaches the match limits.
+    const int rc = match(code.code, units, PCRE2_SIZE(subject.size()), PCRE2_SIZE(offset), 0, m_matchData, context);
     if (rc < 0) {
-        // No match, or an error such as an exhausted JIT stack: the pattern does not match here.
+        // No match, or a search that gave up: the pattern does not match here.
+        m_lastExceeded = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT;
         return -1;
     }
     m_lastResult = rc;
@@ -202,6 +198,13 @@ QStringList PcreExpression::lastCaptures(QStringView subject) const
         captures.append(s == PCRE2_UNSET ? QString() : subject.mid(qsizetype(s), qsizetype(e - s)).toString());
     }
     return captures;
+}
+
+bool PcreExpression::isAnchoredAtStart() const
+{
+    uint32_t options = 0;
+    // Compiled with the search anchored, every pattern reports itself anchored: only the pattern's own anchors count.
+    return m_code && !m_anchored && pcre2_pattern_info_16(m_code, PCRE2_INFO_ALLOPTIONS, &options) == 0 && (options & PCRE2_ANCHORED);
 }
 
 void PcreExpression::startCharacters(std::bitset<128> &ascii, bool &nonAscii) const

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <bitset>
 
 struct pcre2_real_code_16;
@@ -15,6 +16,8 @@ struct pcre2_real_match_data_16;
 
 namespace Lexora
 {
+class PcreMatchContext;
+
 /**
  * A regular expression compiled with PCRE2 (the engine behind QRegularExpression,
  * with the same pattern options), matched without the allocations of
@@ -51,6 +54,8 @@ public:
     {
         return m_anchored;
     }
+    /// Whether the pattern itself can only match where a search starts (^, \A or \G before every branch).
+    bool isAnchoredAtStart() const;
     QString errorString() const
     {
         return m_error;
@@ -63,10 +68,26 @@ public:
     }
 
     /**
-     * Searches @p subject from @p offset; the whole subject is visible to look-behind.
+     * Searches @p subject from @p offset; the whole subject is visible to look-behind. @p asciiSubject
+     * says that the subject holds ASCII characters only, which allows faster code.
      * Returns the start of the first match at or after @p offset, or -1; sets @p end.
      */
-    int search(QStringView subject, int offset, int &end) const;
+    int search(QStringView subject, int offset, int &end, PcreMatchContext &matchContext, bool asciiSubject = false) const;
+    /// Whether the last search gave up at the match limits; it then reported no match.
+    bool lastSearchExceededLimits() const
+    {
+        return m_lastExceeded;
+    }
+    /**
+     * The backtracking steps one start position of a search may take on a line of @p length:
+     * enough for any pattern that is linear in the text it looks at, few enough that a pattern that
+     * backtracks without end gives up within a millisecond or two on a line of ordinary length.
+     */
+    static quint32 matchLimit(qsizetype length)
+    {
+        return quint32(100000 + 8 * std::min<qsizetype>(length, 100000000));
+    }
+
     /// Groups 1 to the last one that took part in the last successful search (others as empty strings).
     QStringList lastCaptures(QStringView subject) const;
 
@@ -80,12 +101,24 @@ private:
     QRegularExpression::PatternOptions m_options;
     bool m_anchored = false;
     QString m_error;
+    // One compilation of the pattern and when it gets machine code.
+    struct Code {
+        pcre2_real_code_16 *code = nullptr;
+        int searchesBeforeJit = 32;
+        bool jitCompiled = false;
+    };
+    Code &codeFor(bool asciiSubject) const;
+
+    // The code as compiled with the options (null for an invalid pattern), the same as m_main.code.
     pcre2_real_code_16 *m_code = nullptr;
+    mutable Code m_main;
+    // Compiled without Unicode properties when first needed, for subjects of ASCII characters only.
+    mutable Code m_ascii;
+    mutable bool m_asciiTried = false;
     mutable pcre2_real_match_data_16 *m_matchData = nullptr;
     mutable int m_lastResult = 0;
+    mutable bool m_lastExceeded = false;
     int m_captureCount = 0;
-    // Compiling to machine code pays only for expressions that run often; it happens after this many searches.
-    mutable int m_searchesBeforeJit = 32;
 };
 }
 

@@ -1,5 +1,6 @@
 #include "regexpr_p.h"
 #include "context_p.h"
+#include "dynamicregexpcache_p.h"
 #include "lexora_logging.h"
 
 using namespace Lexora;
@@ -55,13 +56,22 @@ void RegExpr::prepare() const
     if (m_regexp.isValid()) {
         auto *self = const_cast<RegExpr *>(this);
         m_regexp.startCharacters(self->m_asciiStart, self->m_nonAsciiStart);
+        // A pattern anchored at the line start (^ or \A before every branch) can only match at position 0;
+        // \G anchors at the search position instead, so a pattern that uses it keeps its positions.
+        if (m_matchColumn < 0 && m_regexp.isAnchoredAtStart() && !m_pattern.contains(QLatin1String("\\G"))) {
+            m_matchColumn = 0;
+        }
     }
 }
 
-RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset)
+RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int offset, DynamicRegexpCache &cache, bool &limitWarned)
 {
     int end = offset;
-    const int start = regexp.search(text, offset, end);
+    const int start = regexp.search(text, offset, end, cache.matchContext, cache.asciiLine.data() == text.data() && cache.asciiLine.size() == text.size());
+    if (start < 0 && regexp.lastSearchExceededLimits() && !limitWarned) {
+        limitWarned = true;
+        qCWarning(Log) << "Regular expression gave up at the match limits, taken as no match on the rest of the line:" << regexp.pattern();
+    }
     if (start != offset) {
         // -1 when there is no match on the rest of the line; an anchored search knows nothing of the rest.
         return regexp.isAnchored() ? RuleMatch(offset) : RuleMatch(offset, start);
@@ -72,8 +82,8 @@ RuleMatch RegExpr::matchAt(const PcreExpression &regexp, QStringView text, int o
     return RuleMatch(end, regexp.lastCaptures(text));
 }
 
-RuleMatch RegExpr::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &) const
+RuleMatch RegExpr::tryMatch(QStringView text, int offset, const QStringList &, DynamicRegexpCache &cache) const
 {
     prepare();
-    return matchAt(m_regexp, text, offset);
+    return matchAt(m_regexp, text, offset, cache, m_limitWarned);
 }

@@ -34,14 +34,19 @@ public:
      * captures or when the pattern does not compile without groups. Logs a pattern that does not compile.
      */
     static PcreExpression compilePrepared(const QString &pattern, QRegularExpression::PatternOptions options, const ContextSwitch &contextSwitch, bool anchored = false);
-    /// One search from @p offset: the match there, or where the next one starts.
-    static RuleMatch matchAt(const PcreExpression &regexp, QStringView text, int offset);
+    /**
+     * One search from @p offset: the match there, or where the next one starts. A search that gives
+     * up at the match limits counts as finding nothing on the rest of the line; the first time for
+     * a rule (@p limitWarned false) it is logged.
+     */
+    static RuleMatch matchAt(const PcreExpression &regexp, QStringView text, int offset, DynamicRegexpCache &cache, bool &limitWarned);
 
 private:
     QString m_pattern;
     QRegularExpression::PatternOptions m_options;
     mutable PcreExpression m_regexp;
     mutable bool m_prepared = false;
+    mutable bool m_limitWarned = false;
 };
 }
 

@@ -169,6 +169,7 @@ bool Rule::initCommon(DefinitionData &definition, const RuleData &description, Q
     }
 
     m_column = description.column;
+    m_matchColumn = m_column;
     m_firstNonSpace = description.firstNonSpace;
     m_lookAhead = description.lookAhead;
 

@@ -56,6 +56,11 @@ public:
     {
         return m_column;
     }
+    /// The only position where the rule can match: its column, or 0 for a pattern anchored at the line start; -1 for any.
+    int matchColumn() const
+    {
+        return m_matchColumn;
+    }
     FoldingRegion beginRegion() const
     {
         return m_beginRegion;
@@ -128,6 +133,9 @@ protected:
     // Characters below 128 that can start a match, and whether any other character can.
     std::bitset<128> m_asciiStart = std::bitset<128>().set();
     bool m_nonAsciiStart = true;
+
+    // The column, or 0 once a pattern turned out to be anchored at the line start.
+    mutable int m_matchColumn = -1;
 
 private:
     // Scratch of the line loop, which runs on one thread at a time per definition.

@@ -1,118 +1,132 @@
-// Synchronous FIFO with a SystemVerilog testbench.
-// TODO: add almost-full and almost-empty flags.
+// Packet router: package, interface with clocking block, a constrained
+// random transaction class, coverage, assertions and a small test.
+// TODO: add a scoreboard for out-of-order delivery
 `timescale 1ns / 1ps
-`define FIFO_DEPTH 16
-`include "fifo_defs.svh"
+`include "uvm_macros.svh"
+`define MAX_LEN 64
 
-`ifdef SIMULATION
-  `define ASSERT_ON
-`else
-  `undef ASSERT_ON
-`endif
+package router_pkg;
+  import uvm_pkg::*;
 
-/* The module works with any data width; the depth
-   must be a power of two. */
-(* keep_hierarchy = "yes" *)
-module fifo #(
-  parameter int WIDTH = 8,
-  parameter int DEPTH = `FIFO_DEPTH
-) (
-  input  logic             clk,
-  input  logic             rst_n,
-  input  logic             wr_en,
-  input  logic [WIDTH-1:0] wr_data,
-  input  logic             rd_en,
-  output logic [WIDTH-1:0] rd_data,
-  output logic             full,
-  output logic             empty
-);
-  localparam int AW = $clog2(DEPTH);
+  typedef enum logic [1:0] {IDLE = 2'b00, HEADER, PAYLOAD, DONE = 2'b11} state_e;
+  typedef struct packed {
+    logic [7:0]  dest;
+    logic [15:0] length;
+  } header_t;
+  typedef class packet;
 
-  logic [WIDTH-1:0] mem [DEPTH];
-  logic [AW:0]      wr_ptr, rd_ptr;
-  wire              wrap = wr_ptr[AW] ^ rd_ptr[AW];
+  localparam int unsigned PORTS = 4;
+  parameter real CLK_PERIOD = 2.5e0;
 
-  assign full  = wrap && (wr_ptr[AW-1:0] == rd_ptr[AW-1:0]);
-  assign empty = (wr_ptr == rd_ptr);
+  import "DPI-C" context function int c_checksum(input byte data[], int n);
+  export "DPI-C" task sv_wait_cycles;
 
-  always_ff @(posedge clk or negedge rst_n) begin : write_side
-    if (!rst_n) begin
-      wr_ptr <= '0;
-    end else if (wr_en && !full) begin
-      mem[wr_ptr[AW-1:0]] <= wr_data;
-      wr_ptr <= wr_ptr + 1'b1;
-    end
-  end : write_side
+  class packet extends uvm_sequence_item;
+    rand bit [7:0]  dest;
+    rand byte       payload[];
+    randc bit [3:0] tag;
+    bit             corrupt = 1'b0;
+    static int      count;
 
-  always_ff @(posedge clk or negedge rst_n) begin
-    if (!rst_n)
-      rd_ptr <= {(AW+1){1'b0}};
-    else if (rd_en && !empty)
-      rd_ptr <= rd_ptr + 5'd1;
-  end
+    constraint c_len  { payload.size() inside {[1:`MAX_LEN]}; }
+    constraint c_dest { dest dist {0 := 10, [1:3] :/ 30}; soft dest != 8'hFF; }
+    constraint c_order { solve dest before payload; }
 
-  assign rd_data = mem[rd_ptr[AW-1:0]];
+    `uvm_object_utils(packet)
 
-  always @(*) begin
-    case (wr_ptr[1:0])
-      2'b00:   ; // nothing
-      2'b1?:   ;
-      default: ;
-    endcase
-  end
+    function new(string name = "packet");
+      super.new(name);
+      count++;
+    endfunction : new
 
-`ifdef ASSERT_ON
-  property no_overflow;
-    @(posedge clk) disable iff (!rst_n) full |-> !wr_en;
-  endproperty
-  assert property (no_overflow) else $error("write while full at %0t", $time);
-`endif
-endmodule : fifo
+    extern virtual function string convert2string();
+    pure virtual task drive(virtual router_if.tb vif);
+  endclass : packet
 
-class scoreboard;
-  int unsigned expected[$];
-  int errors = 0;
-
-  function void push(int unsigned value);
-    expected.push_back(value);
+  function string packet::convert2string();
+    return $sformatf("dest=%0d len=%0d tag=%h", dest, payload.size(), tag);
   endfunction
+endpackage : router_pkg
 
-  task automatic check(input int unsigned got);
-    if (got !== expected.pop_front()) begin
-      errors++;
-      $display("mismatch: got %h (0x%08X)\n", got, got);
-    end
-  endtask
-endclass
+interface router_if (input logic clk);
+  logic        valid, ready;
+  logic [7:0]  data;
+  logic [1:0]  port;
+
+  clocking cb @(posedge clk);
+    default input #1step output #0.5ns;
+    output valid, data;
+    input  ready;
+  endclocking
+
+  modport dut (input valid, data, output ready, port);
+  modport tb  (clocking cb);
+
+  // The handshake holds until ready arrives, and data stays stable.
+  sequence s_handshake;
+    valid ##[1:3] ready;
+  endsequence
+
+  property p_stable;
+    @(posedge clk) disable iff (!valid) valid && !ready |=> $stable(data);
+  endproperty
+
+  a_stable: assert property (p_stable) else $error("data changed before ready");
+  c_burst:  cover property (@(posedge clk) valid [*4] ##1 !valid);
+  a_resp:   assert property (@(posedge clk) valid |-> s_handshake);
+endinterface : router_if
+
+module router #(parameter int WIDTH = 8) (router_if.dut bus, input logic rst_n);
+  import router_pkg::*;
+  state_e state, next;
+
+  always_ff @(posedge bus.clk or negedge rst_n)
+    if (!rst_n) state <= IDLE;
+    else        state <= next;
+
+  always_comb begin : next_state
+    next = state;
+    unique case (state)
+      IDLE:    if (bus.valid) next = HEADER;
+      HEADER:  next = PAYLOAD;
+      PAYLOAD: next = bus.ready ? DONE : PAYLOAD;
+      default: next = IDLE;
+    endcase
+  end : next_state
+
+  assign bus.ready = (state == PAYLOAD);
+  assign bus.port  = '1;
+
+  covergroup cg_state @(posedge bus.clk);
+    cp_state: coverpoint state { bins all[] = {[IDLE:DONE]}; illegal_bins bad = default; }
+    cp_data:  coverpoint bus.data { bins low = {[0:127]}; bins high = {[128:255]}; }
+    cross cp_state, cp_data;
+  endgroup
+  cg_state cov = new();
+endmodule
 
 module tb;
-  logic clk = 0, rst_n = 0;
-  logic wr_en, rd_en, full, empty;
-  logic [7:0] wr_data, rd_data;
-  scoreboard sb = new();
+  logic clk = 1'b0, rst_n;
+  router_if bus (.clk(clk));
+  router #(.WIDTH(8)) dut (.bus(bus.dut), .*);
+  mailbox #(router_pkg::packet) queue = new(4);
 
-  fifo #(.WIDTH(8), .DEPTH(16)) dut (
-    .clk(clk), .rst_n(rst_n),
-    .wr_en(wr_en), .wr_data(wr_data),
-    .rd_en(rd_en), .rd_data(rd_data),
-    .full(full), .empty(empty)
-  );
-
-  always #5 clk = ~clk;
+  always #(router_pkg::CLK_PERIOD / 2) clk = ~clk;
 
   initial begin
-    {wr_en, rd_en} = 2'b00;
-    #20 rst_n = 1;
-    repeat (4) @(posedge clk);
-    for (int i = 0; i < 8; i++) begin
-      @(posedge clk);
-      wr_en   <= 1'b1;
-      wr_data <= 8'hA0 + i[7:0];
-      sb.push(8'hA0 + i);
-    end
-    wr_en <= 1'b0;
-    #1.5us;
-    $display("done, %0d errors", sb.errors);
-    $finish;
+    rst_n = 0;
+    ##2;
+    rst_n <= 1;
+    fork
+      begin
+        repeat (16) @(bus.cb);
+        $display("timeout at %t", $realtime);
+      end
+      wait (bus.ready);
+    join_any
+    disable fork;
+    $display("""multi-line
+report: %0d packets""", router_pkg::packet::count);
+    $finish(2);
   end
 endmodule

@@ -1,0 +1,28 @@
+#ifndef LEXORA_RTFHIGHLIGHTER_H
+#define LEXORA_RTFHIGHLIGHTER_H
+
+#include "documenthighlighter.h"
+#include "lexora_export.h"
+
+namespace Lexora
+{
+class RtfHighlighterPrivate;
+
+/**
+ * Writes a highlighted file as an RTF document, which word processors open with
+ * the theme's colours and font styles: one paragraph per line in a monospaced
+ * font on the theme's background. The document is plain ASCII: characters
+ * beyond it are written as \u escapes.
+ */
+class LEXORA_EXPORT RtfHighlighter : public DocumentHighlighter
+{
+public:
+    RtfHighlighter();
+    ~RtfHighlighter() override;
+
+private:
+    Q_DECLARE_PRIVATE(RtfHighlighter)
+};
+}
+
+#endif
