@@ -51,7 +51,9 @@ INCLUDED_CONTEXT = {"Markdown": "Blocks", "reStructuredText": "Normal", "Org": "
                     # Their first context only recognises front matter and then stays in "Document".
                     "Liquid": "Document", "Astro": "Document",
                     # MDX's own contexts include Markdown.
-                    "MDX": "Code Block"}
+                    "MDX": "Code Block",
+                    # Their first contexts switch into a mode for the whole file.
+                    "COBOL": "Embedded", "ColdFusion": "Page"}
 
 def definition_files():
     files = {}
