@@ -1,12 +1,11 @@
 #include "repository.h"
 #include "definition_p.h"
+#include "definitionindexreader_p.h"
 #include "lexora_logging.h"
 #include "repository_p.h"
 #include "themedata_p.h"
 #include "wildcardmatcher.h"
 
-#include <QCborMap>
-#include <QCborValue>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -136,19 +135,13 @@ bool RepositoryData::readDefinitionIndex(Repository *repository, const QString &
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    // A damaged index registers nothing: what the decoder returns before an error is not safe to read
+    // A damaged index registers nothing: what a decoder returns before an error is not safe to read
     // (invalid UTF-8 in a text string leaves elements that Qt's own accessors then read past their end).
-    QCborParserError error;
-    const QCborValue decoded = QCborValue::fromCbor(file.readAll(), &error);
-    const QCborMap index = error.error == QCborError::NoError ? decoded.toMap() : QCborMap();
-    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
-        if (!it.value().isMap()) {
-            continue;
-        }
+    for (const DefinitionIndexEntry &entry : DefinitionIndexReader::read(file.readAll())) {
         Definition def;
         auto defData = DefinitionData::get(def);
         defData->repository = repository;
-        defData->readHeaderFromIndexEntry(path + QLatin1Char('/') + it.key().toString(), it.value().toMap());
+        defData->readHeaderFromIndexEntry(path + QLatin1Char('/') + entry.fileName, entry);
         registerDefinition(def);
     }
     return true;
