@@ -106,7 +106,9 @@ void RepositoryData::loadAll(Repository *repository)
     for (const QString &dir : dataLocations(QStringLiteral("lexora/themes"))) {
         scanThemeFolder(dir);
     }
-    scanThemeFolder(QStringLiteral(":/lexora/themes"));
+    if (!readThemeIndex(QStringLiteral(":/lexora/themes"))) {
+        scanThemeFolder(QStringLiteral(":/lexora/themes"));
+    }
     scanThemeFolder(QStringLiteral(":/lexora/themes-addons"));
     for (const QString &path : std::as_const(customSearchPaths)) {
         scanThemeFolder(path + QStringLiteral("/themes"));
@@ -159,6 +161,27 @@ void RepositoryData::scanThemeFolder(const QString &path)
             warnIfUnusable(QStringLiteral("theme"), filePath);
         }
     }
+}
+
+// The compiled-in theme bundle carries the metadata of its themes in one small file, written at
+// build time, so that start-up does not inflate every theme to read its name.
+bool RepositoryData::readThemeIndex(const QString &path)
+{
+    QFile file(path + QStringLiteral("/themes.index"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QString content = QString::fromUtf8(file.readAll());
+    for (const QStringView line : QStringView(content).split(u'\n', Qt::SkipEmptyParts)) {
+        const auto fields = line.split(u'\t');
+        if (fields.size() != 3) {
+            continue;
+        }
+        auto themeData = std::make_unique<ThemeData>();
+        themeData->setMetadata(path + QLatin1Char('/') + fields[0].toString(), fields[2].toString(), fields[1].toInt());
+        registerTheme(ThemeData::fromData(themeData.release()));
+    }
+    return true;
 }
 
 void RepositoryData::registerDefinition(const Definition &def)
