@@ -21,11 +21,21 @@ namespace
 // Every completed full load of any definition takes a new id, so that states of an earlier load are recognised.
 QAtomicInteger<quint64> s_definitionIdCounter{1};
 
+// The parts between ";", empty ones left out; without the intermediate list of views that
+// QStringView::split() builds, since start-up splits four lists of every definition.
 QStringList splitList(QStringView value)
 {
     QStringList result;
-    for (const auto part : value.split(u';', Qt::SkipEmptyParts)) {
-        result.push_back(part.toString());
+    qsizetype start = 0;
+    while (start < value.size()) {
+        qsizetype end = value.indexOf(u';', start);
+        if (end < 0) {
+            end = value.size();
+        }
+        if (end > start) {
+            result.push_back(value.mid(start, end - start).toString());
+        }
+        start = end + 1;
     }
     return result;
 }
