@@ -51,6 +51,10 @@ void DamagedIndexTest::readIndex_data()
     QTest::newRow("truncated") << valid.left(valid.size() - 1) << QStringList();
     QTest::newRow("invalid UTF-8 in a value that is not read")
         << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("name") + text("A") + text("other") + QByteArray("\x62\xff\xfe", 3) << QStringList();
+    QTest::newRow("byte string beside the name cut short")
+        << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("name") + text("A") + text("nameUtf8") + (char(0x45) + QByteArray("ab")) << QStringList();
+    QTest::newRow("byte string beside the name")
+        << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("nameUtf8") + (char(0x42) + QByteArray("ab")) + text("name") + text("A") << QStringList{QStringLiteral("A")};
     QTest::newRow("indefinite map without its last value") << QByteArray("\xbf", 1) + text("a.xml") + QByteArray("\xff", 1) << QStringList();
 
     // Shapes that are valid CBOR but not what the indexer writes read as a decoded tree reads them.

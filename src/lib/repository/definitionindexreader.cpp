@@ -4,6 +4,9 @@
 #include <QCborValue>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Lexora;
 
 namespace
@@ -173,7 +176,10 @@ private:
             return false;
         }
         field = fieldOf(QLatin1StringView(bytes, size));
-        if (field == UnknownField) {
+        const bool ascii = std::all_of(bytes, bytes + size, [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        });
+        if (field == UnknownField && !ascii) {
             // An unknown key must still be valid UTF-8.
             QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
             const QString text = decoder.decode(QByteArrayView(bytes, size));
@@ -196,6 +202,25 @@ private:
         return ok();
     }
 
+    // The values the indexer writes, a small unsigned integer or a boolean, read without decoding
+    // a QCborValue; false leaves every other value to the general path.
+    bool readSimpleNumber(Field field, DefinitionIndexEntry &entry)
+    {
+        if (field == HiddenField) {
+            if (!m_reader.isBool()) {
+                return false;
+            }
+            entry.hidden = m_reader.toBool();
+        } else {
+            if (!m_reader.isUnsignedInteger() || m_reader.toUnsignedInteger() > quint64(std::numeric_limits<qint64>::max())) {
+                return false;
+            }
+            // Truncated to int as QCborValue::toInteger() and the conversion after it do.
+            (field == VersionField ? entry.version : entry.priority) = int(qint64(m_reader.toUnsignedInteger()));
+        }
+        return m_reader.next();
+    }
+
     bool readEntry(DefinitionIndexEntry &entry)
     {
         if (!m_reader.enterContainer()) {
@@ -210,7 +235,12 @@ private:
                 return false;
             }
             if (field == UnknownField || (seen & (1u << field))) {
-                skip();
+                // The byte strings the indexer writes beside the texts need no decoding to be skipped.
+                if (m_reader.isByteArray() && m_reader.isLengthKnown()) {
+                    m_reader.next();
+                } else {
+                    skip();
+                }
                 continue;
             }
             seen |= 1u << field;
@@ -222,7 +252,7 @@ private:
                 } else {
                     skip();
                 }
-            } else {
+            } else if (!readSimpleNumber(field, entry)) {
                 const QCborValue value = skip();
                 if (field == VersionField) {
                     entry.version = indexInteger(value);
