@@ -2,6 +2,7 @@
 # One-step set-up on Debian 12: installs what is missing, builds, then
 #   tools/setup.sh demo   highlights a sample file in the terminal
 #   tools/setup.sh test   runs the whole test suite, then again with the sanitizers
+#   tools/setup.sh docs   also installs Doxygen and writes the API reference (build/docs/reference)
 # BUILD_DIR (default: build) and JOBS (default: all cores) can be set in the environment.
 set -eu
 
@@ -11,8 +12,14 @@ jobs=${JOBS:-$(nproc)}
 action=${1:-demo}
 shift || true
 
+lists="$root/tools/debian-packages.txt"
+if [ "$action" = docs ]; then
+    lists="$lists $root/tools/debian-packages-docs.txt"
+    set -- -DLEXORA_BUILD_DOCS=ON "$@"
+fi
 missing=""
-for package in $(grep -v '^#' "$root/tools/debian-packages.txt"); do
+# shellcheck disable=SC2086
+for package in $(cat $lists | grep -v '^#'); do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi
@@ -49,8 +56,12 @@ test)
     ;;
 build)
     ;;
+docs)
+    cmake --build "$build" --target docs
+    echo "$build/docs/reference/html/index.html"
+    ;;
 *)
-    echo "usage: $0 demo|test|build [cmake options...]" >&2
+    echo "usage: $0 demo|test|build|docs [cmake options...]" >&2
     exit 2
     ;;
 esac

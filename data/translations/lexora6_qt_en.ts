@@ -367,6 +367,750 @@
         <source>reStructuredText</source>
         <translation>reStructuredText</translation>
     </message>
+    <message>
+        <source>6502 Assembly</source>
+        <translation>6502 Assembly</translation>
+    </message>
+    <message>
+        <source>ANTLR</source>
+        <translation>ANTLR</translation>
+    </message>
+    <message>
+        <source>ARM Assembly</source>
+        <translation>ARM Assembly</translation>
+    </message>
+    <message>
+        <source>ASP</source>
+        <translation>ASP</translation>
+    </message>
+    <message>
+        <source>AVR Assembly</source>
+        <translation>AVR Assembly</translation>
+    </message>
+    <message>
+        <source>ActionScript</source>
+        <translation>ActionScript</translation>
+    </message>
+    <message>
+        <source>Agda</source>
+        <translation>Agda</translation>
+    </message>
+    <message>
+        <source>Apache Configuration</source>
+        <translation>Apache Configuration</translation>
+    </message>
+    <message>
+        <source>Apex</source>
+        <translation>Apex</translation>
+    </message>
+    <message>
+        <source>AppArmor</source>
+        <translation>AppArmor</translation>
+    </message>
+    <message>
+        <source>AppleScript</source>
+        <translation>AppleScript</translation>
+    </message>
+    <message>
+        <source>Arduino</source>
+        <translation>Arduino</translation>
+    </message>
+    <message>
+        <source>Asterisk</source>
+        <translation>Asterisk</translation>
+    </message>
+    <message>
+        <source>Astro</source>
+        <translation>Astro</translation>
+    </message>
+    <message>
+        <source>AutoHotkey</source>
+        <translation>AutoHotkey</translation>
+    </message>
+    <message>
+        <source>AutoIt</source>
+        <translation>AutoIt</translation>
+    </message>
+    <message>
+        <source>Avro IDL</source>
+        <translation>Avro IDL</translation>
+    </message>
+    <message>
+        <source>BIND Configuration</source>
+        <translation>BIND Configuration</translation>
+    </message>
+    <message>
+        <source>Ballerina</source>
+        <translation>Ballerina</translation>
+    </message>
+    <message>
+        <source>Bicep</source>
+        <translation>Bicep</translation>
+    </message>
+    <message>
+        <source>Blade</source>
+        <translation>Blade</translation>
+    </message>
+    <message>
+        <source>Brainfuck</source>
+        <translation>Brainfuck</translation>
+    </message>
+    <message>
+        <source>COBOL</source>
+        <translation>COBOL</translation>
+    </message>
+    <message>
+        <source>CSS in HTML</source>
+        <translation>CSS in HTML</translation>
+    </message>
+    <message>
+        <source>CSS in PHP</source>
+        <translation>CSS in PHP</translation>
+    </message>
+    <message>
+        <source>CUE</source>
+        <translation>CUE</translation>
+    </message>
+    <message>
+        <source>Caddyfile</source>
+        <translation>Caddyfile</translation>
+    </message>
+    <message>
+        <source>Cap&apos;n Proto</source>
+        <translation>Cap&apos;n Proto</translation>
+    </message>
+    <message>
+        <source>Chapel</source>
+        <translation>Chapel</translation>
+    </message>
+    <message>
+        <source>Cisco IOS</source>
+        <translation>Cisco IOS</translation>
+    </message>
+    <message>
+        <source>CoffeeScript</source>
+        <translation>CoffeeScript</translation>
+    </message>
+    <message>
+        <source>ColdFusion</source>
+        <translation>ColdFusion</translation>
+    </message>
+    <message>
+        <source>Coq</source>
+        <translation>Coq</translation>
+    </message>
+    <message>
+        <source>Cython</source>
+        <translation>Cython</translation>
+    </message>
+    <message>
+        <source>DNS Zone</source>
+        <translation>DNS Zone</translation>
+    </message>
+    <message>
+        <source>Desktop Entry</source>
+        <translation>Desktop Entry</translation>
+    </message>
+    <message>
+        <source>Dhall</source>
+        <translation>Dhall</translation>
+    </message>
+    <message>
+        <source>EJS</source>
+        <translation>EJS</translation>
+    </message>
+    <message>
+        <source>ERB</source>
+        <translation>ERB</translation>
+    </message>
+    <message>
+        <source>Eiffel</source>
+        <translation>Eiffel</translation>
+    </message>
+    <message>
+        <source>Elm</source>
+        <translation>Elm</translation>
+    </message>
+    <message>
+        <source>Emacs Lisp</source>
+        <translation>Emacs Lisp</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Fennel</source>
+        <translation>Fennel</translation>
+    </message>
+    <message>
+        <source>FlatBuffers</source>
+        <translation>FlatBuffers</translation>
+    </message>
+    <message>
+        <source>Forth</source>
+        <translation>Forth</translation>
+    </message>
+    <message>
+        <source>FreeBASIC</source>
+        <translation>FreeBASIC</translation>
+    </message>
+    <message>
+        <source>GAP</source>
+        <translation>GAP</translation>
+    </message>
+    <message>
+        <source>GDScript</source>
+        <translation>GDScript</translation>
+    </message>
+    <message>
+        <source>GNU Octave</source>
+        <translation>GNU Octave</translation>
+    </message>
+    <message>
+        <source>GNU Screen</source>
+        <translation>GNU Screen</translation>
+    </message>
+    <message>
+        <source>Gleam</source>
+        <translation>Gleam</translation>
+    </message>
+    <message>
+        <source>Gnuplot</source>
+        <translation>Gnuplot</translation>
+    </message>
+    <message>
+        <source>HAProxy</source>
+        <translation>HAProxy</translation>
+    </message>
+    <message>
+        <source>HLSL</source>
+        <translation>HLSL</translation>
+    </message>
+    <message>
+        <source>HXML</source>
+        <translation>HXML</translation>
+    </message>
+    <message>
+        <source>Hack</source>
+        <translation>Hack</translation>
+    </message>
+    <message>
+        <source>Haml</source>
+        <translation>Haml</translation>
+    </message>
+    <message>
+        <source>Handlebars</source>
+        <translation>Handlebars</translation>
+    </message>
+    <message>
+        <source>Haxe</source>
+        <translation>Haxe</translation>
+    </message>
+    <message>
+        <source>Hy</source>
+        <translation>Hy</translation>
+    </message>
+    <message>
+        <source>Idris</source>
+        <translation>Idris</translation>
+    </message>
+    <message>
+        <source>Inno Setup</source>
+        <translation>Inno Setup</translation>
+    </message>
+    <message>
+        <source>Io</source>
+        <translation>Io</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>JSP</source>
+        <translation>JSP</translation>
+    </message>
+    <message>
+        <source>Janet</source>
+        <translation>Janet</translation>
+    </message>
+    <message>
+        <source>Java Properties</source>
+        <translation>Java Properties</translation>
+    </message>
+    <message>
+        <source>JavaScript in HTML</source>
+        <translation>JavaScript in HTML</translation>
+    </message>
+    <message>
+        <source>JavaScript in PHP</source>
+        <translation>JavaScript in PHP</translation>
+    </message>
+    <message>
+        <source>JavaScript in Vue</source>
+        <translation>JavaScript in Vue</translation>
+    </message>
+    <message>
+        <source>Jsonnet</source>
+        <translation>Jsonnet</translation>
+    </message>
+    <message>
+        <source>LESS in HTML</source>
+        <translation>LESS in HTML</translation>
+    </message>
+    <message>
+        <source>LLVM IR</source>
+        <translation>LLVM IR</translation>
+    </message>
+    <message>
+        <source>LSL</source>
+        <translation>LSL</translation>
+    </message>
+    <message>
+        <source>Lean</source>
+        <translation>Lean</translation>
+    </message>
+    <message>
+        <source>Lex/Flex</source>
+        <translation>Lex/Flex</translation>
+    </message>
+    <message>
+        <source>Lighttpd</source>
+        <translation>Lighttpd</translation>
+    </message>
+    <message>
+        <source>LilyPond</source>
+        <translation>LilyPond</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquid</translation>
+    </message>
+    <message>
+        <source>Literate Agda</source>
+        <translation>Literate Agda</translation>
+    </message>
+    <message>
+        <source>LiveScript</source>
+        <translation>LiveScript</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Log File</translation>
+    </message>
+    <message>
+        <source>Logtalk</source>
+        <translation>Logtalk</translation>
+    </message>
+    <message>
+        <source>MATLAB</source>
+        <translation>MATLAB</translation>
+    </message>
+    <message>
+        <source>MDX</source>
+        <translation>MDX</translation>
+    </message>
+    <message>
+        <source>MIPS Assembly</source>
+        <translation>MIPS Assembly</translation>
+    </message>
+    <message>
+        <source>Maxima</source>
+        <translation>Maxima</translation>
+    </message>
+    <message>
+        <source>Modelica</source>
+        <translation>Modelica</translation>
+    </message>
+    <message>
+        <source>Modula-2</source>
+        <translation>Modula-2</translation>
+    </message>
+    <message>
+        <source>Mojo</source>
+        <translation>Mojo</translation>
+    </message>
+    <message>
+        <source>MoonScript</source>
+        <translation>MoonScript</translation>
+    </message>
+    <message>
+        <source>Motorola 68000 Assembly</source>
+        <translation>Motorola 68000 Assembly</translation>
+    </message>
+    <message>
+        <source>Mutt</source>
+        <translation>Mutt</translation>
+    </message>
+    <message>
+        <source>MySQL</source>
+        <translation>MySQL</translation>
+    </message>
+    <message>
+        <source>NASM</source>
+        <translation>NASM</translation>
+    </message>
+    <message>
+        <source>NSIS</source>
+        <translation>NSIS</translation>
+    </message>
+    <message>
+        <source>Nagios</source>
+        <translation>Nagios</translation>
+    </message>
+    <message>
+        <source>Nushell</source>
+        <translation>Nushell</translation>
+    </message>
+    <message>
+        <source>OMG IDL</source>
+        <translation>OMG IDL</translation>
+    </message>
+    <message>
+        <source>Objective-C++</source>
+        <translation>Objective-C++</translation>
+    </message>
+    <message>
+        <source>Odin</source>
+        <translation>Odin</translation>
+    </message>
+    <message>
+        <source>OpenCL C</source>
+        <translation>OpenCL C</translation>
+    </message>
+    <message>
+        <source>OpenQASM</source>
+        <translation>OpenQASM</translation>
+    </message>
+    <message>
+        <source>OpenSCAD</source>
+        <translation>OpenSCAD</translation>
+    </message>
+    <message>
+        <source>OpenSSH Config</source>
+        <translation>OpenSSH Config</translation>
+    </message>
+    <message>
+        <source>Oracle PL/SQL</source>
+        <translation>Oracle PL/SQL</translation>
+    </message>
+    <message>
+        <source>Org</source>
+        <translation>Org</translation>
+    </message>
+    <message>
+        <source>POV-Ray</source>
+        <translation>POV-Ray</translation>
+    </message>
+    <message>
+        <source>Pike</source>
+        <translation>Pike</translation>
+    </message>
+    <message>
+        <source>Pkl</source>
+        <translation>Pkl</translation>
+    </message>
+    <message>
+        <source>Pony</source>
+        <translation>Pony</translation>
+    </message>
+    <message>
+        <source>PostScript</source>
+        <translation>PostScript</translation>
+    </message>
+    <message>
+        <source>PostgreSQL</source>
+        <translation>PostgreSQL</translation>
+    </message>
+    <message>
+        <source>Prolog</source>
+        <translation>Prolog</translation>
+    </message>
+    <message>
+        <source>Pug</source>
+        <translation>Pug</translation>
+    </message>
+    <message>
+        <source>Puppet</source>
+        <translation>Puppet</translation>
+    </message>
+    <message>
+        <source>PureBasic</source>
+        <translation>PureBasic</translation>
+    </message>
+    <message>
+        <source>PureScript</source>
+        <translation>PureScript</translation>
+    </message>
+    <message>
+        <source>QML</source>
+        <translation>QML</translation>
+    </message>
+    <message>
+        <source>REXX</source>
+        <translation>REXX</translation>
+    </message>
+    <message>
+        <source>RISC-V Assembly</source>
+        <translation>RISC-V Assembly</translation>
+    </message>
+    <message>
+        <source>Racket</source>
+        <translation>Racket</translation>
+    </message>
+    <message>
+        <source>Raku</source>
+        <translation>Raku</translation>
+    </message>
+    <message>
+        <source>Razor</source>
+        <translation>Razor</translation>
+    </message>
+    <message>
+        <source>Readline</source>
+        <translation>Readline</translation>
+    </message>
+    <message>
+        <source>ReasonML</source>
+        <translation>ReasonML</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Rego</source>
+        <translation>Rego</translation>
+    </message>
+    <message>
+        <source>Roc</source>
+        <translation>Roc</translation>
+    </message>
+    <message>
+        <source>SAS</source>
+        <translation>SAS</translation>
+    </message>
+    <message>
+        <source>SCSS in HTML</source>
+        <translation>SCSS in HTML</translation>
+    </message>
+    <message>
+        <source>SPARQL</source>
+        <translation>SPARQL</translation>
+    </message>
+    <message>
+        <source>SQLite</source>
+        <translation>SQLite</translation>
+    </message>
+    <message>
+        <source>Scilab</source>
+        <translation>Scilab</translation>
+    </message>
+    <message>
+        <source>Shell Command</source>
+        <translation>Shell Command</translation>
+    </message>
+    <message>
+        <source>Slim</source>
+        <translation>Slim</translation>
+    </message>
+    <message>
+        <source>Smalltalk</source>
+        <translation>Smalltalk</translation>
+    </message>
+    <message>
+        <source>Smarty</source>
+        <translation>Smarty</translation>
+    </message>
+    <message>
+        <source>Smithy</source>
+        <translation>Smithy</translation>
+    </message>
+    <message>
+        <source>Solidity</source>
+        <translation>Solidity</translation>
+    </message>
+    <message>
+        <source>Squid</source>
+        <translation>Squid</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Standard ML</source>
+        <translation>Standard ML</translation>
+    </message>
+    <message>
+        <source>Starlark</source>
+        <translation>Starlark</translation>
+    </message>
+    <message>
+        <source>Stata</source>
+        <translation>Stata</translation>
+    </message>
+    <message>
+        <source>SuperCollider</source>
+        <translation>SuperCollider</translation>
+    </message>
+    <message>
+        <source>Svelte</source>
+        <translation>Svelte</translation>
+    </message>
+    <message>
+        <source>SystemVerilog</source>
+        <translation>SystemVerilog</translation>
+    </message>
+    <message>
+        <source>T-SQL</source>
+        <translation>T-SQL</translation>
+    </message>
+    <message>
+        <source>TCP Wrappers</source>
+        <translation>TCP Wrappers</translation>
+    </message>
+    <message>
+        <source>TLA+</source>
+        <translation>TLA+</translation>
+    </message>
+    <message>
+        <source>Tcsh</source>
+        <translation>Tcsh</translation>
+    </message>
+    <message>
+        <source>Thrift</source>
+        <translation>Thrift</translation>
+    </message>
+    <message>
+        <source>Twig</source>
+        <translation>Twig</translation>
+    </message>
+    <message>
+        <source>TypeScript React (TSX) in HTML</source>
+        <translation>TypeScript React (TSX) in HTML</translation>
+    </message>
+    <message>
+        <source>TypeScript in HTML</source>
+        <translation>TypeScript in HTML</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>VBScript</source>
+        <translation>VBScript</translation>
+    </message>
+    <message>
+        <source>Vala</source>
+        <translation>Vala</translation>
+    </message>
+    <message>
+        <source>Varnish VCL</source>
+        <translation>Varnish VCL</translation>
+    </message>
+    <message>
+        <source>Visual Basic .NET</source>
+        <translation>Visual Basic .NET</translation>
+    </message>
+    <message>
+        <source>WGSL</source>
+        <translation>WGSL</translation>
+    </message>
+    <message>
+        <source>WebAssembly Text</source>
+        <translation>WebAssembly Text</translation>
+    </message>
+    <message>
+        <source>Windows INF</source>
+        <translation>Windows INF</translation>
+    </message>
+    <message>
+        <source>Windows Registry</source>
+        <translation>Windows Registry</translation>
+    </message>
+    <message>
+        <source>Wolfram Language</source>
+        <translation>Wolfram Language</translation>
+    </message>
+    <message>
+        <source>Wren</source>
+        <translation>Wren</translation>
+    </message>
+    <message>
+        <source>X Resources</source>
+        <translation>X Resources</translation>
+    </message>
+    <message>
+        <source>X.Org Configuration</source>
+        <translation>X.Org Configuration</translation>
+    </message>
+    <message>
+        <source>XPath</source>
+        <translation>XPath</translation>
+    </message>
+    <message>
+        <source>XQuery</source>
+        <translation>XQuery</translation>
+    </message>
+    <message>
+        <source>XSLT</source>
+        <translation>XSLT</translation>
+    </message>
+    <message>
+        <source>Yacc/Bison</source>
+        <translation>Yacc/Bison</translation>
+    </message>
+    <message>
+        <source>Z80 Assembly</source>
+        <translation>Z80 Assembly</translation>
+    </message>
+    <message>
+        <source>crontab</source>
+        <translation>crontab</translation>
+    </message>
+    <message>
+        <source>crypttab</source>
+        <translation>crypttab</translation>
+    </message>
+    <message>
+        <source>fstab</source>
+        <translation>fstab</translation>
+    </message>
+    <message>
+        <source>hosts</source>
+        <translation>hosts</translation>
+    </message>
+    <message>
+        <source>jq</source>
+        <translation>jq</translation>
+    </message>
+    <message>
+        <source>logrotate</source>
+        <translation>logrotate</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>sed</source>
+        <translation>sed</translation>
+    </message>
+    <message>
+        <source>sudoers</source>
+        <translation>sudoers</translation>
+    </message>
+    <message>
+        <source>tmux</source>
+        <translation>tmux</translation>
+    </message>
+    <message>
+        <source>udev Rules</source>
+        <translation>udev Rules</translation>
+    </message>
 </context>
 <context>
     <name>Language Section</name>
@@ -430,6 +1174,70 @@
         <source>Downloading new syntax definition for &apos;%1&apos;…</source>
         <comment>@info</comment>
         <translation>Downloading new syntax definition for &apos;%1&apos;…</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>it is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>it took longer than %1 s</source>
+        <translation>it took longer than %1 s</translation>
+    </message>
+    <message>
+        <source>no data arrived for %1 s</source>
+        <translation>no data arrived for %1 s</translation>
+    </message>
+    <message>
+        <source>Could not fetch the list of syntax definition updates from %1: %2</source>
+        <translation>Could not fetch the list of syntax definition updates from %1: %2</translation>
+    </message>
+    <message>
+        <source>The list of syntax definition updates from %1 is not readable: %2</source>
+        <translation>The list of syntax definition updates from %1 is not readable: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>The update list gives no valid address for &apos;%1&apos;</source>
+        <translation>The update list gives no valid address for &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Not downloading &apos;%1&apos; from %2: only https is used</source>
+        <translation>Not downloading &apos;%1&apos; from %2: only https is used</translation>
+    </message>
+    <message>
+        <source>Could not download &apos;%1&apos; from %2: %3</source>
+        <translation>Could not download &apos;%1&apos; from %2: %3</translation>
+    </message>
+    <message>
+        <source>Not saving &apos;%1&apos; from %2: &quot;%3&quot; is not a plain .xml file name</source>
+        <translation>Not saving &apos;%1&apos; from %2: &quot;%3&quot; is not a plain .xml file name</translation>
+    </message>
+    <message>
+        <source>Not using the download of &apos;%1&apos; from %2: it is not a syntax definition (%3)</source>
+        <translation>Not using the download of &apos;%1&apos; from %2: it is not a syntax definition (%3)</translation>
+    </message>
+    <message>
+        <source>Not using the download of &apos;%1&apos; from %2: it holds &apos;%3&apos; version %4, but the update list announced &apos;%1&apos; version %5</source>
+        <translation>Not using the download of &apos;%1&apos; from %2: it holds &apos;%3&apos; version %4, but the update list announced &apos;%1&apos; version %5</translation>
+    </message>
+    <message>
+        <source>Not replacing %1 with &apos;%2&apos;: it holds %3</source>
+        <translation>Not replacing %1 with &apos;%2&apos;: it holds %3</translation>
+    </message>
+    <message>
+        <source>the syntax definition &apos;%1&apos;</source>
+        <translation>the syntax definition &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no syntax definition</source>
+        <translation>no syntax definition</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
     </message>
 </context>
 <context>

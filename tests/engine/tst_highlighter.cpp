@@ -296,6 +296,49 @@ private Q_SLOTS:
         QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(2));
     }
 
+    // A block that another language fills ends at its own line-start rules, whatever the
+    // embedded contexts above it left open; its rules after an include are no guards.
+    void lineStartGuard()
+    {
+        RecordingHighlighter h;
+        h.setDefinition(define("<context name=\"c\" attribute=\"Normal\"><DetectChar char=\"[\" attribute=\"C\" context=\"block\"/></context>"
+                               "<context name=\"block\" attribute=\"Normal\" lineStartGuard=\"1\">"
+                               "<StringDetect String=\"]]\" column=\"0\" attribute=\"C\" context=\"#pop\"/>"
+                               "<DetectChar char=\"&gt;\" column=\"0\" attribute=\"C\"/>"
+                               "<IncludeRules context=\"code\"/>"
+                               "<DetectChar char=\"#\" column=\"0\" attribute=\"C\" context=\"#pop\"/>"
+                               "</context>"
+                               "<context name=\"code\" attribute=\"Normal\"><DetectChar char=\"&quot;\" attribute=\"B\" context=\"str\"/></context>"
+                               "<context name=\"str\" attribute=\"B\"><DetectChar char=\"&quot;\" context=\"#pop\"/>"
+                               "<DetectChar char=\"]\" column=\"0\" attribute=\"A\"/></context>"));
+        h.line(QStringLiteral("["));
+        QCOMPARE(h.line(QStringLiteral("\"open")), QStringList{QStringLiteral("0+5:B")});
+        // A guard rule that stays takes its text and leaves the string open.
+        QCOMPARE(h.line(QStringLiteral(">still")), (QStringList{QStringLiteral("0+1:C"), QStringLiteral("1+5:B")}));
+        // A rule after the include is not tried for the string, nor one of the string itself first.
+        QCOMPARE(h.line(QStringLiteral("#x")), QStringList{QStringLiteral("0+2:B")});
+        // The guard's own rule wins over the top context's, and its switch starts from the guard.
+        QCOMPARE(h.line(QStringLiteral("]]x")), (QStringList{QStringLiteral("0+2:C"), QStringLiteral("2+1:Normal")}));
+        QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(1));
+        // With the guard itself on top its rules are ordinary ones.
+        h.line(QStringLiteral("["));
+        QCOMPARE(h.line(QStringLiteral("#y")), (QStringList{QStringLiteral("0+1:C"), QStringLiteral("1+1:Normal")}));
+        QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(1));
+
+        // Look-aheads of the contexts above close their own regions before the guard ends them.
+        h.setDefinition(define("<context name=\"c\" attribute=\"Normal\"><DetectChar char=\"[\" attribute=\"C\" context=\"block\"/></context>"
+                               "<context name=\"block\" attribute=\"Normal\" lineStartGuard=\"true\">"
+                               "<StringDetect String=\"]]\" column=\"0\" attribute=\"C\" context=\"#pop\"/>"
+                               "<DetectChar char=\"@\" attribute=\"A\" context=\"hunk\" beginRegion=\"Hunk\"/></context>"
+                               "<context name=\"hunk\" attribute=\"A\"><RegExpr String=\"^[^+]\" lookAhead=\"true\" context=\"#pop\" endRegion=\"Hunk\"/></context>"));
+        h.state = State();
+        h.line(QStringLiteral("["));
+        h.line(QStringLiteral("@"));
+        QCOMPARE(h.line(QStringLiteral("+x")), QStringList{QStringLiteral("0+2:A")});
+        QCOMPARE(h.line(QStringLiteral("]]")), (QStringList{QStringLiteral("fold-@0+0"), QStringLiteral("0+2:C")}));
+        QCOMPARE(StateData::get(h.state)->frameCount(), std::size_t(1));
+    }
+
     // Each guard stops with its message and leaves a usable state; the text after the position
     // where the repeat guard gave up still comes out, in the format of the context on top.
     void guards_data()

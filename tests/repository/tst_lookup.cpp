@@ -1,6 +1,7 @@
 // Lookups by file name and MIME type, the wildcard matcher, the syntax index and the built-in bundles.
 #include "definition.h"
 #include "definition_p.h"
+#include "modeline_p.h"
 #include "repository.h"
 #include "repository_p.h"
 #include "theme.h"
@@ -200,6 +201,17 @@ private Q_SLOTS:
         QCOMPARE(valid, int(keys.size()));
         for (const auto &theme : repository.themes()) {
             QVERIFY(theme.isReadOnly());
+        }
+    }
+
+    void modeAliasesNameBundledDefinitions()
+    {
+        // The table of editors' mode names must follow renames and removals of definitions.
+        Repository repository;
+        const QHash<QString, QString> &aliases = ModeLine::modeAliases();
+        for (auto it = aliases.cbegin(); it != aliases.cend(); ++it) {
+            QVERIFY2(repository.definitionForName(it.value()).isValid(),
+                     qPrintable(QStringLiteral("mode %1 names %2, which is no bundled definition").arg(it.key(), it.value())));
         }
     }
 };

@@ -5,6 +5,8 @@
 #include "format_p.h"
 #include "repository.h"
 #include "repository_p.h"
+#include "state_p.h"
+#include "context_p.h"
 
 #include <QHash>
 #include <QStringList>
@@ -39,6 +41,11 @@ public:
         setDefinition(definition);
     }
 
+    State lastState() const
+    {
+        return m_state;
+    }
+
     QString dump(const QString &text)
     {
         State state;
@@ -50,6 +57,7 @@ public:
             m_out.clear();
             m_position = 0;
             state = highlightLine(m_line, state);
+            m_state = state;
             flushMarkers(int(m_line.size()) + 1);
             m_result += m_out + QLatin1Char('\n');
         }
@@ -116,6 +124,7 @@ private:
 
     QHash<int, QString> m_regionNames;
     QString m_mainDefinition;
+    State m_state;
     QString m_line;
     QString m_out;
     QString m_result;
@@ -137,4 +146,19 @@ QString Lexora::dumpHighlighting(Repository &repository, const Definition &defin
     }
     DumpHighlighter named(definition, regionNames);
     return named.dump(text);
+}
+
+QStringList Lexora::contextsOpenAtEnd(const Definition &definition, const QString &text)
+{
+    DumpHighlighter highlighter(definition, {});
+    highlighter.dump(text);
+    QStringList names;
+    const StateData *data = StateData::get(highlighter.lastState());
+    if (data == nullptr) {
+        return names;
+    }
+    for (const StateFrame *frame = data->topFrame(); frame; frame = frame->below.get()) {
+        names.prepend(frame->context->name());
+    }
+    return names;
 }

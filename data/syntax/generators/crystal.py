@@ -2,7 +2,7 @@
 """Writes crystal.xml; the %-literal contexts are repetitive, so they are generated."""
 import sys
 
-from xmlgen import kw, write_with_percent_literals
+from xmlgen import heredoc_rules, kw, write_with_percent_literals
 
 lists = ""
 lists += kw("keywords", "alias and as asm BEGIN END ensure in of out rescue then self super uninitialized with forall is_a? nil? responds_to? as? typeof sizeof instance_sizeof alignof instance_alignof offsetof pointerof verbatim private protected")
@@ -23,4 +23,13 @@ kinds = [
     ("Cmd", "Command", True, "x"),
 ]
 
-write_with_percent_literals(sys.argv[1], lists, kinds, r"[imx]", sys.stdout)
+# heredocs: <<-NAME and <<-"NAME" interpolate, <<-'NAME' does not
+IDENT = r"[A-Za-z_]\w*"
+heredoc_kinds = [
+    ("HeredocIndentedRaw", r"(<<-(')(" + IDENT + ")')"),
+    ("HeredocIndented", r'(<<-("?)(' + IDENT + r")\2)"),
+]
+heredoc_openers, heredoc_contexts = heredoc_rules(heredoc_kinds, r"<<-(?:'I'|(?:\"I\"|I))".replace("I", IDENT).replace('\\"', '"'))
+
+write_with_percent_literals(sys.argv[1], lists, kinds, r"[imx]", sys.stdout,
+                            {"@HEREDOCOPENERS@": heredoc_openers, "@HEREDOCCONTEXTS@": heredoc_contexts})

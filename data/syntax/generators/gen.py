@@ -4,8 +4,30 @@
 Template syntax (whole lines): <!--#if EXPR-->, <!--#elif EXPR-->, <!--#else-->,
 <!--#endif--> where EXPR is a Python expression over the flags; {{var}} is
 replaced by a variable. Usage: gen.py TEMPLATE OUTPUT key=value... (a value
-of 0/1 is a flag)."""
+of 0/1 is a flag).
+
+The variable hook names rules put first into every context of the output: a
+language embedded in a page gets them so that the page's end tag (or the "}}"
+of a template's interpolation) ends it at any depth of its own contexts, and
+PHP's tags switch into PHP anywhere in it."""
 import re, sys
+
+PHP_TAG = '        <RegExpr attribute="PHP Tag" String="&lt;\\?(?:php\\b|=)" insensitive="true" context="PHP##PHP"/>\n'
+HOOKS = {
+    'script': '        <RegExpr String="&lt;/script\\b" insensitive="true" lookAhead="true" context="#pop"/>\n',
+    'style': '        <RegExpr String="&lt;/style\\b" insensitive="true" lookAhead="true" context="#pop"/>\n',
+}
+HOOKS['php-script'] = HOOKS['script'] + PHP_TAG
+HOOKS['interpolation'] = '        <Detect2Chars char="}" char1="}" lookAhead="true" context="#pop"/>\n'
+HOOKS['php-style'] = HOOKS['style'] + PHP_TAG
+
+def add_hook(text, rules):
+    """Puts rules first into every context of text (self-closing ones are opened)."""
+    def repl(m):
+        if m.group(2):
+            return m.group(1) + '>\n' + rules + '      </context>\n'
+        return m.group(1) + '>\n' + rules
+    return re.sub(r'^(\s*<context\b[^>]*?)(/?)>\n', repl, text, flags=re.M)
 
 def expand(text, env):
     out, stack = [], []  # stack of (active_parent, taken, active)
@@ -42,7 +64,11 @@ if __name__ == '__main__':
     for arg in sys.argv[3:]:
         k, v = arg.split('=', 1)
         env[k] = int(v) if v in ('0', '1') else v
+    env.setdefault('hook', '')
     with open(template) as f:
         text = f.read()
+    text = expand(text, env)
+    if env.get('hook'):
+        text = add_hook(text, HOOKS[env['hook']])
     with open(output, 'w') as f:
-        f.write(expand(text, env))
+        f.write(text)

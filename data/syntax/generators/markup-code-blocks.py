@@ -93,6 +93,55 @@ def languages(exclude):
     present = defined_names()
     return [(n, a, c) for (n, a, c) in LANGUAGES if n in present and n != exclude]
 
+# Code blocks of these names are terminal sessions: commands after a "$ " or "# " prompt
+# are shell (the definition named here), the other lines are their output.
+CONSOLE = ("Bash", ["console", "shell-session", "shellsession", "terminal"])
+# A prompt: an optional (venv), user@host:path, then $ or #.
+PROMPT = r"^[ \t]*(?:\([\w.-]+\)[ \t]*)?(?:[\w.-]+@[\w.-]+(?::[^\s$#]*)?)?[$#](?=[ \t]|$)"
+
+def console_names():
+    return CONSOLE[1] if CONSOLE[0] in defined_names() else []
+
+def fence_languages(exclude):
+    """The languages of code blocks, without the names that are terminal sessions."""
+    return [(n, [a for a in al if a not in console_names()], c) for (n, al, c) in languages(exclude)]
+
+# The spans of Markdown that may run on to the next line: format, closing delimiter (%1 is
+# the opening one).
+OPEN_SPANS = [
+    ("Code Span", r"(?<!`)%1(?!`)"),
+    ("Strong Emphasis", r"(?<=[^\s\\])%1(?![*_~])"),
+    ("Strong", r"(?<=[^\s\\])%1(?![*_~])"),
+    ("Emphasis", r"(?<=[^\s\\])%1(?![*_~])"),
+    ("Strikethrough", r"(?<=[^\s\\])%1(?![*_~])"),
+]
+
+def open_span_contexts():
+    contexts = []
+    for fmt, closer in OPEN_SPANS:
+        escape = '' if fmt == "Code Span" else '\n        <RegExpr attribute="Escape" String="\\\\[!&quot;#$%&amp;\'()*+,\\-./:;&lt;=&gt;?@\\[\\\\\\]^_`{|}~]"/>'
+        grouped = closer.replace("%1", "(%1)")
+        contexts.append(f'''      <context name="Open {fmt}" attribute="{fmt}" lineEndContext="#stay" lineEmptyContext="#pop">
+        <RegExpr attribute="{fmt}" String="{xesc(closer)}" dynamic="true" context="#pop"/>
+        <RegExpr String="{xesc("^(?=.*?" + grouped + ").")}" dynamic="true" lookAhead="true" context="#pop!Open {fmt} Last"/>
+        <RegExpr String="^." lookAhead="true" context="#pop"/>{escape}
+      </context>
+      <context name="Open {fmt} Last" attribute="{fmt}" lineEndContext="#pop">
+        <RegExpr attribute="{fmt}" String="{xesc(closer)}" dynamic="true" context="#pop"/>{escape}
+      </context>''')
+    return contexts
+
+# The end of a fenced block, and the lines of one inside a block quote: the rules of the
+# block's own that end it, whatever the code in it left open (lineStartGuard).
+FENCE_END = '        <RegExpr attribute="Code Fence" String="^[ \\t]*%1[`~]*[ \\t]*$" dynamic="true" column="0" context="#pop" endRegion="Code"/>'
+QUOTED_FENCE_LINES = """        <RegExpr attribute="Blockquote Marker" String="^ {0,3}&gt;[ \\t]?(?=[ \\t]*%1[`~]*[ \\t]*$)" dynamic="true" column="0" context="#pop!Quoted Fence Close" endRegion="Code"/>
+        <RegExpr attribute="Blockquote Marker" String="^ {0,3}&gt;[ \\t]?" column="0"/>
+        <RegExpr String="^." column="0" lookAhead="true" context="#pop#pop" endRegion="Code"/>"""
+
+def fence_head(start, names, context):
+    return (f'        <RegExpr attribute="Code Fence" String="{start}(`{{3,}}|~{{3,}})[ \\t]*\\{{?\\.?(?:{aliases(names)})(?![\\w+#-])[^`]*$"'
+            f' insensitive="true" context="{context}" beginRegion="Code"/>')
+
 # The head rules of the code blocks, one per language, are tried where a block may start. They sit in a
 # context of their own that one rule enters when the line opens a block in any of the languages, so
 # that a line that opens none costs one search instead of one per language.
@@ -104,25 +153,58 @@ def dispatch(rule_head, tail, start, fallback, heads, all_names):
     return rule, context
 
 def markdown():
-    heads, contexts, all_names = [], [], []
-    for name, names, cid in languages('Markdown'):
+    heads, quoted_heads, contexts, all_names = [], [], [], []
+    for name, names, cid in fence_languages('Markdown'):
+        if not names:
+            continue
         all_names += names
-        heads.append(f'        <RegExpr attribute="Code Fence" String="^[ \\t]*(`{{3,}}|~{{3,}})[ \\t]*\\{{?\\.?(?:{aliases(names)})(?![\\w+#-])[^`]*$" insensitive="true" context="#pop!Fence {cid}" beginRegion="Code"/>')
+        heads.append(fence_head("^[ \\t]*", names, f"#pop!Fence {cid}"))
+        quoted_heads.append(fence_head("(?&lt;=&gt;)[ \\t]*", names, f"#pop!Quoted Fence {cid}"))
         target, extra = embedding(name)
-        contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay"{extra}>
-        <RegExpr attribute="Code Fence" String="^[ \\t]*%1[`~]*[ \\t]*$" dynamic="true" context="#pop" endRegion="Code"/>
+        contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay" lineStartGuard="true"{extra}>
+{FENCE_END}
         <IncludeRules context="{target}" includeAttrib="true"/>
+      </context>
+      <context name="Quoted Fence {cid}" attribute="Code" lineEndContext="#stay" lineEmptyContext="#pop#pop" lineStartGuard="true"{extra}>
+{QUOTED_FENCE_LINES}
+        <IncludeRules context="{target}" includeAttrib="true"/>
+      </context>''')
+    contexts.append(f'''      <context name="Quoted FencedCode" attribute="Code" lineEndContext="#stay" lineEmptyContext="#pop#pop">
+{QUOTED_FENCE_LINES}
+      </context>''')
+    if console_names():
+        all_names += console_names()
+        heads.append(fence_head("^[ \\t]*", console_names(), "#pop!Fence Console"))
+        quoted_heads.append(fence_head("(?&lt;=&gt;)[ \\t]*", console_names(), "#pop!Quoted Fence Console"))
+        shell = embedding(CONSOLE[0])
+        prompt = xesc(PROMPT)
+        quoted_prompt = xesc(PROMPT.replace("^[ \\t]*", "(?<=>)[ \\t]*", 1))
+        contexts.append(f'''      <!-- A terminal session: the command after a prompt is shell, the other lines its output. -->
+      <context name="Fence Console" attribute="Code" lineEndContext="#stay" lineStartGuard="true">
+{FENCE_END}
+        <RegExpr attribute="Prompt" String="{prompt}" column="0" context="Console Command"/>
+      </context>
+      <context name="Quoted Fence Console" attribute="Code" lineEndContext="#stay" lineEmptyContext="#pop#pop" lineStartGuard="true">
+{QUOTED_FENCE_LINES}
+        <RegExpr attribute="Prompt" String="{quoted_prompt}" context="Console Command"/>
+      </context>
+      <context name="Console Command" attribute="Normal Text" lineEndContext="#pop"{shell[1]}>
+        <IncludeRules context="{shell[0]}"/>
       </context>''')
     rule, start = dispatch('^[ \\t]*(?:`{3,}|~{3,})[ \\t]*\\{?\\.?', '(?![\\w+#-])[^`]*$', 'Fence Start', '#pop!FencedCode',
                            heads, all_names)
-    return {'@FENCEHEADS@': [rule], '@FENCECONTEXTS@': [start] + contexts}
+    quoted_rule, quoted_start = dispatch('(?&lt;=&gt;)[ \\t]*(?:`{3,}|~{3,})[ \\t]*\\{?\\.?', '(?![\\w+#-])[^`]*$', 'Quoted Fence Start',
+                                         '#pop!Quoted FencedCode', quoted_heads, all_names)
+    return {'@FENCEHEADS@': [rule], '@QUOTEDFENCEHEADS@': [quoted_rule], '@FENCECONTEXTS@': [start, quoted_start] + contexts,
+            '@OPENSPANCONTEXTS@': open_span_contexts()}
 
 def rest():
     heads, contexts = [], []
     for name, names, cid in languages('reStructuredText'):
         heads.append(f'        <RegExpr attribute="Explicit Markup" String="^([ \\t]*)\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+(?:{aliases(names)})[ \\t]*$)" insensitive="true" context="#pop!Code {cid}"/>')
         target, extra = embedding(name)
-        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay"{extra}>
+        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay" lineStartGuard="true"{extra}>
+        <RegExpr String="^(?!%1[ \\t])[ \\t]*\\S" dynamic="true" column="0" lookAhead="true" context="#pop"/>
         <IncludeRules context="CodeBlockFrame"/>
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
@@ -138,8 +220,8 @@ def asciidoc():
         <IncludeRules context="SourcePending"/>
         <RegExpr String="^." lookAhead="true" context="#pop!Paragraph {cid}"/>
       </context>
-      <context name="Code {cid}" attribute="Listing" lineEndContext="#stay"{extra}>
-        <RegExpr attribute="Block Delimiter" String="^%1[ \\t]*$" dynamic="true" context="#pop" endRegion="Block"/>
+      <context name="Code {cid}" attribute="Listing" lineEndContext="#stay" lineStartGuard="true"{extra}>
+        <RegExpr attribute="Block Delimiter" String="^%1[ \\t]*$" dynamic="true" column="0" context="#pop" endRegion="Block"/>
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>
       <context name="Paragraph {cid}" attribute="Listing" lineEndContext="#stay" lineEmptyContext="#pop"{extra}>
@@ -153,8 +235,8 @@ def org():
         all_names += names
         target, extra = embedding(name)
         heads.append(f'        <RegExpr attribute="Block" String="^[ \\t]*+#\\+begin_src[ \\t]+(?:{aliases(names)})(?![^\\s])[^\\n]*$" insensitive="true" context="#pop!Src {cid}" beginRegion="Block"/>')
-        contexts.append(f'''      <context name="Src {cid}" attribute="Normal Text" lineEndContext="#stay"{extra}>
-        <RegExpr attribute="Block" String="^[ \\t]*+#\\+end_src\\b.*$" insensitive="true" context="#pop" endRegion="Block"/>
+        contexts.append(f'''      <context name="Src {cid}" attribute="Normal Text" lineEndContext="#stay" lineStartGuard="true"{extra}>
+        <RegExpr attribute="Block" String="^[ \\t]*+#\\+end_src\\b.*$" insensitive="true" column="0" context="#pop" endRegion="Block"/>
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
     rule, start = dispatch('^[ \\t]*+#\\+begin_src[ \\t]+', '(?![^\\s])', 'Src Start', '#pop!Src', heads, all_names)

@@ -2,7 +2,7 @@
 """Writes perl.xml from perl.tmpl; the quote-like operator contexts are generated."""
 import sys
 
-from xmlgen import kw, x
+from xmlgen import heredoc_rules, kw, x
 
 lists = ""
 lists += kw("controlflow", "if elsif else unless while until for foreach do last next redo return goto given when default break continue die exit")
@@ -30,21 +30,28 @@ NOINT_OTHER = r"\\[\\\W]"
 
 # the operator may not follow a sigil, an arrow, a package separator or a file test
 PRE = r"(?<![\w$@%&*:'-])(?<!->)"
-OTHER = r"(?:\s+(?!#))?([^\w\s,;=)\]}>(\[{<])"
+# Any other character that is neither a word character nor white space delimits the operator
+# and closes it again. After white space "#" starts a comment and "=" an assignment; "=>" quotes
+# the word before it; "}" after the word makes it a hash key ($h{s}); "'" has contexts of its own.
+OTHER = r"(?:\s+(?![#=]))?(?!=>)([^\w\s(\[{<}'])"
+SQUOTE = r"\s*'"
+SQ = "'"
 
-# name, words, format, body context, final flags (None: two-part operator)
+# name, words, format, body context, final flags (None: a one-part operator without flags,
+# "two": a two-part operator), context of the second part, body when "'" delimits (no
+# interpolation; None where "'" changes nothing)
 ops = [
-    ("Q", "q", "String", "NoInterpolation", None, ""),
-    ("QW", "qw", "String", "NoInterpolation", None, ""),
-    ("QQ", "qq", "String", "Interpolation", None, ""),
-    ("QX", "qx", "Command", "Interpolation", None, ""),
-    ("M", "m|qr", "Regular Expression", "RegexBody", "[msixpodualngc]*", ""),
-    ("S", "s", "Regular Expression", "RegexBody", "two", "SRepl"),
-    ("TR", "tr|y", "Transliteration", "TrBody", "two", "TRRepl"),
+    ("Q", "q", "String", "NoInterpolation", None, "", None),
+    ("QW", "qw", "String", "NoInterpolation", None, "", None),
+    ("QQ", "qq", "String", "Interpolation", None, "", None),
+    ("QX", "qx", "Command", "Interpolation", None, "", "NoInterpolation"),
+    ("M", "m|qr", "Regular Expression", "RegexBody", "[msixpodualngc]*", "", "RegexLiteralBody"),
+    ("S", "s", "Regular Expression", "RegexBody", "two", "SRepl", "RegexLiteralBody"),
+    ("TR", "tr|y", "Transliteration", "TrBody", "two", "TRRepl", None),
 ]
 second = [
-    ("SRepl", "Substitution", "Interpolation", "[msixpodualngcer]*"),
-    ("TRRepl", "Transliteration", "TrBody", "[cdsr]*"),
+    ("SRepl", "Substitution", "Interpolation", "[msixpodualngcer]*", "NoInterpolation"),
+    ("TRRepl", "Transliteration", "TrBody", "[cdsr]*", "TrBody"),
 ]
 
 openers = []
@@ -66,7 +73,7 @@ def nested(name, fmt, body, o, c):
 def ctx(name, fmt, rules):
     return f'      <context name="{name}" attribute="{fmt}" lineEndContext="#stay">\n' + "\n".join(rules) + "\n      </context>"
 
-for key, words, fmt, body, flags, nxt in ops:
+for key, words, fmt, body, flags, nxt, sqbody in ops:
     for bname, o, c in brackets:
         name = f"{key}{bname}"
         openers.append(f'        <RegExpr attribute="{fmt}" String="{x(PRE + "(?:" + words + ")" + SP + E + o)}" context="{name}"/>')
@@ -79,22 +86,33 @@ for key, words, fmt, body, flags, nxt in ops:
             rules.append(f'        <RegExpr attribute="{fmt}" String="{x(E + c + flags)}" context="#pop"/>')
         ctxs.append(ctx(name, fmt, rules))
         ctxs.append(nested(name + "Nested", fmt, body, o, c))
+    # "'" delimits like any other character, but turns interpolation off where it changes anything
+    name = f"{key}Squote"
+    openers.append(f'        <RegExpr attribute="{fmt}" String="{x(PRE + "(?:" + words + ")" + SQUOTE)}" context="{name}"/>')
+    if flags is None:
+        close = f'        <DetectChar attribute="{fmt}" char="\'" context="#pop"/>'
+    elif flags == "two":
+        close = f'        <DetectChar attribute="{fmt}" char="\'" context="#pop!{nxt}Squote"/>'
+    else:
+        close = f'        <RegExpr attribute="{fmt}" String="{x(SQ + flags)}" context="#pop"/>'
+    ctxs.append(ctx(name, fmt, [close] + body_rules(sqbody or body)))
     name = f"{key}Other"
     openers.append(f'        <RegExpr attribute="{fmt}" String="{x(PRE + "(?:" + words + ")" + OTHER)}" context="{name}"/>')
-    rules = body_rules(body)
+    # The delimiter comes before the body's rules: with "@" or "$" as delimiter nothing interpolates.
     if flags is None:
-        rules.append(f'        <DetectChar attribute="{fmt}" char="1" dynamic="true" context="#pop"/>')
+        close = f'        <DetectChar attribute="{fmt}" char="1" dynamic="true" context="#pop"/>'
     elif flags == "two":
         # the closing delimiter also opens the second part; capture it again for that part
-        rules.append(f'        <RegExpr attribute="{fmt}" String="(%1)" dynamic="true" context="#pop!{nxt}Other"/>')
+        close = f'        <RegExpr attribute="{fmt}" String="(%1)" dynamic="true" context="#pop!{nxt}Other"/>'
     else:
-        rules.append(f'        <RegExpr attribute="{fmt}" String="%1{flags}" dynamic="true" context="#pop"/>')
-    ctxs.append(ctx(name, fmt, rules))
+        close = f'        <RegExpr attribute="{fmt}" String="%1{flags}" dynamic="true" context="#pop"/>'
+    ctxs.append(ctx(name, fmt, [close] + body_rules(body)))
 
-for key, fmt, body, flags in second:
+for key, fmt, body, flags, sqbody in second:
     start = [f'        <DetectSpaces/>']
     for bname, o, c in brackets:
         start.append(f'        <DetectChar attribute="{fmt}" char="{x(o)}" context="#pop!{key}{bname}"/>')
+    start.append(f'        <DetectChar attribute="{fmt}" char="\'" context="#pop!{key}Squote"/>')
     start.append(f'        <RegExpr attribute="{fmt}" String="{ANYDELIM}" context="#pop!{key}Other"/>')
     ctxs.append(f'      <context name="{key}Start" attribute="Normal Text" lineEndContext="#stay" fallthroughContext="#pop">\n' + "\n".join(start) + "\n      </context>")
     for bname, o, c in brackets:
@@ -105,9 +123,23 @@ for key, fmt, body, flags in second:
         ctxs.append(ctx(name, fmt, rules))
         ctxs.append(nested(name + "Nested", fmt, body, o, c))
     name = f"{key}Other"
-    rules = body_rules(body) + [f'        <RegExpr attribute="{fmt}" String="%1{flags}" dynamic="true" context="#pop"/>']
+    rules = [f'        <RegExpr attribute="{fmt}" String="%1{flags}" dynamic="true" context="#pop"/>'] + body_rules(body)
+    ctxs.append(ctx(name, fmt, rules))
+    name = f"{key}Squote"
+    rules = [f'        <RegExpr attribute="{fmt}" String="{x(SQ + flags)}" context="#pop"/>'] + body_rules(sqbody)
     ctxs.append(ctx(name, fmt, rules))
 
+# heredocs: <<"NAME" and <<`NAME` interpolate, <<'NAME' and <<\NAME do not, <<~ strips the indentation
+NAME = r"[A-Za-z_]\w*"
+heredoc_kinds = [
+    ("HeredocIndentedRaw", r"(<<~(?|(')([^']+)'|(\\)(" + NAME + ")))"),
+    ("HeredocIndented", r'(<<~(?|(")([^"]+)"|(`)([^`]+)`|()(' + NAME + ")))"),
+    ("HeredocRaw", r"(<<(?|(')([^']+)'|(\\)(" + NAME + ")))"),
+    ("Heredoc", r'(<<(?|(")([^"]+)"|(`)([^`]+)`|()(' + NAME + ")))"),
+]
+# "<<" after a number or a closing bracket shifts (1<<index $s)
+heredoc_openers, heredoc_contexts = heredoc_rules(heredoc_kinds, r"""<<~?(?:"[^"]+"|`[^`]+`|'[^']+'|\\?""" + NAME + ")", r"(?<![\d)\]}])")
+
 template = open(sys.argv[1]).read()
-out = template.replace("@LISTS@", lists.rstrip("\n")).replace("@OPENERS@", "\n".join(openers)).replace("@QUOTECONTEXTS@", "\n".join(ctxs))
+out = template.replace("@LISTS@", lists.rstrip("\n")).replace("@HEREDOCOPENERS@", heredoc_openers).replace("@HEREDOCCONTEXTS@", heredoc_contexts).replace("@OPENERS@", "\n".join(openers)).replace("@QUOTECONTEXTS@", "\n".join(ctxs))
 sys.stdout.write(out)

@@ -2,7 +2,7 @@
 """Writes ruby.xml; the %-literal contexts are repetitive, so they are generated."""
 import sys
 
-from xmlgen import kw, write_with_percent_literals
+from xmlgen import heredoc_rules, kw, write_with_percent_literals
 
 lists = ""
 lists += kw("keywords", "alias and BEGIN END ensure in not or rescue then undef self super defined?")
@@ -27,4 +27,16 @@ kinds = [
     ("Cmd", "Command", True, "x"),
 ]
 
-write_with_percent_literals(sys.argv[1], lists, kinds, r"[imxounse]", sys.stdout)
+# heredocs: <<~ and <<- allow an indented delimiter; a bare delimiter is upper case, not after a value
+IDENT = r"[A-Za-z_]\w*"
+heredoc_kinds = [
+    ("HeredocIndentedRaw", r"(<<[~-](')(" + IDENT + ")')"),
+    ("HeredocIndented", r'(<<[~-]("|`?)(' + IDENT + r")\2)"),
+    ("HeredocRaw", r"(<<(')(" + IDENT + ")')"),
+    ("Heredoc", r'(<<(?|(["`])(' + IDENT + r")\2|()([A-Z_][A-Z0-9_]*)\b))"),
+]
+opener = r"<<(?:[~-]?(?:'I'|\"I\"|`I`)|[~-]I|[A-Z_][A-Z0-9_]*\b)".replace("I", IDENT).replace('\\"', '"')
+heredoc_openers, heredoc_contexts = heredoc_rules(heredoc_kinds, opener, r"(?<![\w)\]}])")
+
+write_with_percent_literals(sys.argv[1], lists, kinds, r"[imxounse]", sys.stdout,
+                            {"@HEREDOCOPENERS@": heredoc_openers, "@HEREDOCCONTEXTS@": heredoc_contexts})

@@ -33,6 +33,43 @@ $g $here/css.xml.in $out/less.xml scss=0 less=1 entries=0 name=LESS alternativeN
   header="  LESS: variables, mixins with guards, operations, escaping and @{}
   interpolation." top_note=", variable declarations" \
   extensions="*.less" mimetype="text/x-less;text/less"
+# The languages of <script> and <style> as the pages that embed them see them: hidden
+# variants whose every context ends at the page's end tag (and, for PHP pages, switches
+# into PHP at <?php and <?=), so that broken code in them never runs past the tag.
+for v in "html:script:HTML" "php:php-script:PHP"; do
+  file=${v%%:*}; rest=${v#*:}; hook=${rest%%:*}; page=${rest#*:}
+  $g $here/javascript.xml.in $out/javascript-$file.xml interpreters='' ts=0 jsx=1 name="JavaScript in $page" alternativeNames="" \
+    header="  JavaScript in the <script> elements of $page pages: the JavaScript definition
+  with the end tag (and PHP's tags) recognised in every context." ts_note="" priority=0 \
+    extensions="" mimetype="" hook=$hook
+done
+$g $here/javascript.xml.in $out/javascript-vue.xml interpreters='' ts=0 jsx=0 name="JavaScript in Vue" alternativeNames="" \
+  header="  JavaScript in the {{ }} interpolations of Vue templates: the JavaScript
+  definition with \"}}\" ending every context, as the template's parser ends them." ts_note="" priority=0 \
+  extensions="" mimetype="" hook=interpolation
+$g $here/javascript.xml.in $out/typescript-html.xml interpreters='' ts=1 jsx=0 name="TypeScript in HTML" alternativeNames="" \
+  header="  TypeScript in <script lang=\"ts\"> elements: the TypeScript definition with the
+  end tag recognised in every context." ts_note="" priority=0 \
+  extensions="" mimetype="" hook=script
+$g $here/javascript.xml.in $out/typescript-react-html.xml interpreters='' ts=1 jsx=1 name="TypeScript React (TSX) in HTML" alternativeNames="" \
+  header="  TSX in <script lang=\"tsx\"> elements: the TSX definition with the end tag
+  recognised in every context." ts_note="" priority=0 \
+  extensions="" mimetype="" hook=script
+for v in "html:style:HTML" "php:php-style:PHP"; do
+  file=${v%%:*}; rest=${v#*:}; hook=${rest%%:*}; page=${rest#*:}
+  $g $here/css.xml.in $out/css-$file.xml scss=0 less=0 entries=0 name="CSS in $page" alternativeNames="" valuechar="[^;{}]" \
+    header="  CSS in the <style> elements of $page pages: the CSS definition with the end
+  tag (and PHP's tags) recognised in every context." top_note="" \
+    extensions="" mimetype="" hook=$hook
+done
+$g $here/css.xml.in $out/scss-html.xml scss=1 less=0 entries=0 name="SCSS in HTML" alternativeNames="" valuechar="(?:[^;{}#]|#(?!\\{)|#\\{[^}]*\\})" \
+  header="  SCSS in <style lang=\"scss\"> elements: the SCSS definition with the end tag
+  recognised in every context." top_note=", variable declarations" \
+  extensions="" mimetype="" hook=style
+$g $here/css.xml.in $out/less-html.xml scss=0 less=1 entries=0 name="LESS in HTML" alternativeNames="" valuechar="(?:[^;{}@]|@(?!\\{)|@\\{[^}]*\\})" \
+  header="  LESS in <style lang=\"less\"> elements: the LESS definition with the end tag
+  recognised in every context." top_note=", variable declarations" \
+  extensions="" mimetype="" hook=style
 $g $here/html.xml.in $out/html.xml interpreters='' php=0 vue=0 name=HTML alternativeNames="htm;XHTML" section=Markup directive_note="" \
   header="  HTML5 (and XHTML) with embedded CSS in <style> and style=\"\", and
   JavaScript in <script> and on* event attributes." \

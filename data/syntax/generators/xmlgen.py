@@ -78,9 +78,41 @@ def percent_literals(kinds, regex_flags):
     return openers, contexts
 
 
-def write_with_percent_literals(template_path, lists, kinds, regex_flags, out):
-    """Fills the template's @LISTS@, @PCTOPENERS@ and @PCTCONTEXTS@ and writes the result to out."""
+def heredoc_rules(kinds, opener, start="", code="Code"):
+    """The rules that enter heredoc bodies (@HEREDOCOPENERS@), and the contexts HeredocFirstLine
+    and HeredocChain (@HEREDOCCONTEXTS@).
+
+    kinds: (body context, pattern) per kind of opener, the pattern capturing the whole opener,
+    its quote and the delimiter name; opener: a pattern without captures for any opener; start:
+    a pattern that must hold before an opener; code: the context of the code around openers.
+
+    Every body matches its own opener again (StringDetect %1) and then runs the rest of that line
+    in HeredocFirstLine. When several openers share a line, their bodies follow in the order of the
+    openers: the body of the last opener is entered first, and every body includes HeredocChain,
+    which enters the body of the opener just before its own, until the first one is on top."""
+    last = f"(?!.*{opener})"
+    rules = [f'        <RegExpr String="{x(start + opener + "(?=.*" + pattern + last + ")")}" lookAhead="true" context="{body}"/>' for body, pattern in kinds]
+    rules += [f'        <RegExpr String="{x(start + pattern)}" lookAhead="true" context="{body}"/>' for body, pattern in kinds]
+    before = f"(?=(?:(?!{opener}).)*?%1)"
+    chain = [f'        <RegExpr String="{x("(?|" + pattern + before + "|<<(?=.*?" + pattern + before + "))")}" dynamic="true" lookAhead="true" context="{body}"/>'
+             for body, pattern in kinds]
+    contexts = f"""      <!-- on the line of the openers: the openers of the bodies still to come -->
+      <context name="HeredocFirstLine" attribute="Normal Text" lineEndContext="#pop">
+        <RegExpr attribute="Heredoc Delimiter" String="{x(opener)}" beginRegion="Heredoc"/>
+        <IncludeRules context="{code}"/>
+      </context>
+      <context name="HeredocChain" attribute="Heredoc" lineEndContext="#stay">
+""" + "\n".join(chain) + "\n      </context>"
+    return "\n".join(rules), contexts
+
+
+def write_with_percent_literals(template_path, lists, kinds, regex_flags, out, placeholders=None):
+    """Fills the template's @LISTS@, @PCTOPENERS@ and @PCTCONTEXTS@ (and the further placeholders
+    given: name -> text) and writes the result to out."""
     openers, contexts = percent_literals(kinds, regex_flags)
     with open(template_path) as f:
         template = f.read()
-    out.write(template.replace("@LISTS@", lists.rstrip("\n")).replace("@PCTOPENERS@", "\n".join(openers)).replace("@PCTCONTEXTS@", "\n".join(contexts)))
+    text = template.replace("@LISTS@", lists.rstrip("\n")).replace("@PCTOPENERS@", "\n".join(openers)).replace("@PCTCONTEXTS@", "\n".join(contexts))
+    for name, value in (placeholders or {}).items():
+        text = text.replace(name, value)
+    out.write(text)

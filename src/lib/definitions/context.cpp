@@ -31,6 +31,7 @@ void Context::finishBuilding(DefinitionData &definition, const ContextData &desc
     m_lineEmptyContext.resolveFrom(definition, description.lineEmptyContext);
     m_fallthroughContext.resolveFrom(definition, description.fallthroughContext);
     m_stopEmptyLineContextSwitchLoop = description.stopEmptyLineContextSwitchLoop;
+    m_lineStartGuard = description.lineStartGuard;
 
     // Without a switch of its own, an empty line ends like any other line.
     if (m_lineEmptyContext.stays()) {
@@ -41,6 +42,16 @@ void Context::finishBuilding(DefinitionData &definition, const ContextData &desc
     for (const auto &ruleData : description.rules) {
         if (auto rule = Rule::fromDescription(definition, ruleData, m_name)) {
             m_rules.push_back(std::move(rule));
+        }
+    }
+
+    // The guard's own rules: those before its first include, which keep their indices when
+    // the includes are expanded behind them.
+    if (m_lineStartGuard) {
+        for (std::size_t i = 0; i < m_rules.size() && m_rules[i]->kind() != RuleKind::IncludePlaceholder; ++i) {
+            if (m_rules[i]->column() == 0) {
+                m_lineStartRules.push_back(quint32(i));
+            }
         }
     }
 }

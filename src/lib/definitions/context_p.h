@@ -80,6 +80,20 @@ public:
     {
         return m_indentationBasedFolding;
     }
+    /**
+     * A line-start guard (attribute lineStartGuard) tries its own rules held to column 0 (those
+     * before its first IncludeRules) at the start of every line also while contexts entered
+     * after it are on top, so that a block ends where its host ends it whatever the embedded
+     * code left open. lineStartRules() holds their indices into rules(), in rule order.
+     */
+    bool isLineStartGuard() const
+    {
+        return m_lineStartGuard;
+    }
+    const std::vector<quint32> &lineStartRules() const
+    {
+        return m_lineStartRules;
+    }
 
     /// Indices into rules() of the rules that can match at a character, in rule order.
     struct Candidates {
@@ -114,6 +128,8 @@ private:
     bool m_containsDynamicRule = false;
     bool m_stopEmptyLineContextSwitchLoop = true;
     bool m_indentationBasedFolding = false;
+    bool m_lineStartGuard = false;
+    std::vector<quint32> m_lineStartRules;
     mutable std::vector<quint32> m_dispatch;
     mutable std::array<quint32, 130> m_dispatchOffsets{};
     mutable bool m_dispatchBuilt = false;

@@ -51,6 +51,7 @@ void ContextData::readFromXml(const QString &definitionName, QXmlStreamReader &r
     fallthroughContext = attrs.value(QLatin1String("fallthroughContext")).toString();
     noIndentationBasedFolding = xmlBoolean(attrs.value(QLatin1String("noIndentationBasedFolding")));
     stopEmptyLineContextSwitchLoop = xmlBoolean(attrs.value(QLatin1String("stopEmptyLineContextSwitchLoop")));
+    lineStartGuard = xmlBoolean(attrs.value(QLatin1String("lineStartGuard")));
 
     rules.reserve(8);
 

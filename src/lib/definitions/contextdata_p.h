@@ -28,6 +28,7 @@ public:
     std::vector<RuleData> rules;
     bool stopEmptyLineContextSwitchLoop = false;
     bool noIndentationBasedFolding = false;
+    bool lineStartGuard = false;
 
 private:
     bool readRule(const QString &definitionName, QXmlStreamReader &reader, RuleData &rule);

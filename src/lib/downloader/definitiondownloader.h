@@ -14,7 +14,7 @@ class DefinitionDownloaderData;
 class Repository;
 
 /**
- * Brings a repository's syntax definitions up to date from the update server.
+ * @brief Brings a repository's syntax definitions up to date from the update server.
  *
  * start() fetches the update list for this library version, downloads every
  * listed definition that is newer than the repository's own or that the
@@ -30,6 +30,14 @@ class Repository;
  * transferTimeout() milliseconds (30 s by default) and when the list grows past
  * 16 MB or a definition past 8 MB.
  *
+ * @code{.cpp}
+ * auto *downloader = new Lexora::DefinitionDownloader(&repository, this);
+ * connect(downloader, &Lexora::DefinitionDownloader::informationMessage, log, &QPlainTextEdit::appendPlainText);
+ * connect(downloader, &Lexora::DefinitionDownloader::errorMessage, log, &QPlainTextEdit::appendPlainText);
+ * connect(downloader, &Lexora::DefinitionDownloader::done, downloader, &QObject::deleteLater);
+ * downloader->start();
+ * @endcode
+ *
  * The update server's base URL is fixed at build time and can be overridden
  * with the LEXORA_UPDATE_URL environment variable.
  *
@@ -41,22 +49,25 @@ class LEXORA_EXPORT DefinitionDownloader : public QObject
     Q_OBJECT
 
 public:
+    /// A downloader that updates @p repo, which must outlive it; owned by @p parent.
     explicit DefinitionDownloader(Repository *repo, QObject *parent = nullptr);
+    /// Aborts the transfers still running.
     ~DefinitionDownloader() override;
 
-    /// Requests the update list and returns at once.
+    /// Requests the update list and returns at once; the results come through the signals.
     void start();
 
-    /// A transfer that receives nothing for this long is aborted (a failure of that download).
+    /// A transfer that receives nothing for @p milliseconds is aborted (a failure of that download).
     void setTransferTimeout(int milliseconds);
+    /// The time after which a transfer that receives nothing is aborted, in milliseconds; 30000 by default.
     int transferTimeout() const;
 
 Q_SIGNALS:
-    /// One progress message, already translated.
+    /// One progress message @p msg, already translated.
     void informationMessage(const QString &msg);
     /// The run is over: everything was downloaded (or failed) and the repository reloaded.
     void done();
-    /// One failure, already translated: the list could not be fetched or read, a download
+    /// One failure @p msg, already translated: the list could not be fetched or read, a download
     /// failed or was refused, or a file could not be written (with its path and the reason).
     void errorMessage(const QString &msg);
 

@@ -98,6 +98,23 @@ bool isAscii(QStringView text)
     return any < 128;
 }
 
+// The nearest line-start guard below the top of the stack, or null. Only so many frames are
+// looked at, so that a line costs the same at any depth: code nested deeper than that inside
+// its block is not ended by the block's end line.
+constexpr std::size_t s_maxGuardDistance = 256;
+
+const StateFrame *lineStartGuardFrame(const StateData &stateData)
+{
+    const StateFrame *top = stateData.topFrame();
+    std::size_t distance = 0;
+    for (const StateFrame *frame = top ? top->below.get() : nullptr; frame && distance < s_maxGuardDistance; frame = frame->below.get(), ++distance) {
+        if (frame->context->isLineStartGuard()) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
 int firstNonSpacePosition(QStringView text)
 {
     const int size = int(text.size());
@@ -188,6 +205,8 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
         int offset = 0;
         int runStart = 0;
         const Format *runFormat = &stateData->topContext()->format();
+        // At the start of the line a guard below the top may end what is above it (isLineStartGuard()).
+        bool guardPending = true;
 
         while (offset < lineLength) {
             if (offset == lastOffset) {
@@ -250,6 +269,31 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                 }
             }
 
+            // The guard's rules come before the top context's, unless that context closes something
+            // of its own first by a look-ahead: those switches run, then the guard is asked again.
+            const StateFrame *guardFrame = nullptr;
+            if (guardPending && !(matchedRule && matchedRule->isLookAhead())) {
+                guardPending = false;
+                guardFrame = lineStartGuardFrame(*stateData);
+                if (guardFrame) {
+                    const auto &guardRules = guardFrame->context->rules();
+                    const Rule *guardRule = nullptr;
+                    for (const quint32 index : guardFrame->context->lineStartRules()) {
+                        RuleMatch attempt = guardRules[index]->tryMatch(text, offset, guardFrame->captures, cache);
+                        if (attempt.end > offset) {
+                            guardRule = guardRules[index].get();
+                            match = std::move(attempt);
+                            break;
+                        }
+                    }
+                    if (guardRule) {
+                        matchedRule = guardRule;
+                    } else {
+                        guardFrame = nullptr;
+                    }
+                }
+            }
+
             int end;
             const Format *pieceFormat;
             if (matchedRule) {
@@ -264,6 +308,14 @@ State AbstractHighlighter::highlightLine(QStringView text, const State &state)
                     applyFolding(offset, length, beginRegion);
                 }
 
+                if (guardFrame && !matchedRule->contextSwitch().stays()) {
+                    // A guard's rule that switches does so from the guard: what is above it ends here.
+                    if (isSharedData) {
+                        stateData = StateData::detach(newState);
+                        isSharedData = false;
+                    }
+                    stateData->popFrames(int(stateData->frameCount() - guardFrame->depth));
+                }
                 applySwitch(matchedRule->contextSwitch(), std::move(match.captures));
                 if (matchedRule->isLookAhead()) {
                     continue;

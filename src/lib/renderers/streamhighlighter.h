@@ -19,27 +19,38 @@ namespace Lexora
 class StreamHighlighterPrivate;
 
 /**
- * Base of the highlighters that render a whole text to an output, a line at a
- * time: AnsiHighlighter and the document formats of DocumentHighlighter.
+ * @brief The base of the highlighters that render a whole text to an output.
  *
- * Name the output with setOutputFile() or setOutputDevice(), then run the
- * subclass's highlightFile() or highlightData(). A run consumes the output, so
+ * AnsiHighlighter and the document formats of DocumentHighlighter render a line
+ * at a time. Name the output with setOutputFile() or setOutputDevice(), then run
+ * the subclass's highlightFile() or highlightData(). A run consumes the output, so
  * every run needs it named again. highlightToString() renders into a string
  * instead and leaves the output alone. Output is UTF-8.
+ *
+ * @code{.cpp}
+ * QBuffer buffer;
+ * buffer.open(QIODevice::WriteOnly);
+ * html.setOutputDevice(&buffer);
+ * html.highlightFile(QStringLiteral("main.c"));
+ * @endcode
+ *
+ * A stream highlighter is used from one thread at a time, like its repository.
  */
 class LEXORA_EXPORT StreamHighlighter : public AbstractHighlighter
 {
 public:
+    /// Destroys the highlighter; outputs given by the caller stay open.
     ~StreamHighlighter() override;
 
     /// Creates or truncates @p fileName for the next run; warns when it cannot be opened.
     void setOutputFile(const QString &fileName);
-    /// The next run writes to a stdio stream; the handle stays the caller's and is never closed.
+    /// The next run writes to the stdio stream @p fileHandle; the handle stays the caller's and is never closed.
     void setOutputFile(FILE *fileHandle);
     /// The next run writes to @p device, which must be open for writing; it stays the caller's.
     void setOutputDevice(QIODevice *device);
 
 protected:
+    /// For the subclasses inside the library, which bring an extended private object; takes ownership of @p dd.
     explicit StreamHighlighter(StreamHighlighterPrivate *dd);
 
     /// Opens @p file for reading; warns and returns false when it cannot.
@@ -49,6 +60,7 @@ protected:
     /// Renders the lines of @p text into the result; the output stays as it is.
     QString renderToString(const QString &text);
 
+    /// Writes one range in the subclass's format.
     void applyFormat(int offset, int length, const Format &format) override;
 
 private:

@@ -119,7 +119,7 @@ QString ModeLine::modeOfLine(QStringView line)
     return mode;
 }
 
-QString ModeLine::definitionNameForMode(QStringView mode)
+const QHash<QString, QString> &ModeLine::modeAliases()
 {
     // Only the names editors use that no definition carries itself.
     static const QHash<QString, QString> names{
@@ -197,5 +197,10 @@ QString ModeLine::definitionNameForMode(QStringView mode)
         {QStringLiteral("postscr"), QStringLiteral("PostScript")},
         {QStringLiteral("pod"), QStringLiteral("Perl POD")},
     };
-    return names.value(mode.toString().toLower());
+    return names;
+}
+
+QString ModeLine::definitionNameForMode(QStringView mode)
+{
+    return modeAliases().value(mode.toString().toLower());
 }

@@ -1,6 +1,7 @@
 #ifndef LEXORA_MODELINE_P_H
 #define LEXORA_MODELINE_P_H
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +20,9 @@ QString modeOfLine(QStringView line);
 /// The definition name an editor's mode stands for where it differs from every definition's
 /// name and alternative names ("sh", "shell-script", "cperl", "js2"...), or an empty string.
 QString definitionNameForMode(QStringView mode);
+
+/// The whole table behind definitionNameForMode(): lower-case mode to definition name.
+const QHash<QString, QString> &modeAliases();
 }
 }
 

@@ -80,3 +80,13 @@ def g:Greet(name: string, times = 1): string
   var msg = 'Hello, ' .. name
   return repeat(msg, times)
 enddef
+
+def g:Greeting(name: string): string
+  # Vim9: "#" comments, and a line may go on with a string
+  var parts = [
+    "Hello",
+    name,
+  ]
+  return parts->join(", ")
+    .. "!"
+enddef

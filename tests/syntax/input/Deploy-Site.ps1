@@ -20,6 +20,7 @@ param(
     [string] $Environment = 'Staging',
 
     [int] $TimeoutSeconds = 0x3C,
+    [Parameter(Mandatory=$false)][ValidateScript({ Test-Path $_ })][string]$LogPath,
     [switch] $Force
 )
 

@@ -30,6 +30,11 @@ public final class Inventory<K extends Comparable<K>> implements Iterable<Item> 
     public record Removed(String name) implements Event {}
     non-sealed class Custom {}
 
+    @interface Audited {
+        String value() default "inventory";
+        int level() default 1;
+    }
+
     @FunctionalInterface
     interface Pricing {
         double price(Item item);

@@ -26,6 +26,8 @@ concept Task = requires(T t) {
 enum class Priority : std::uint8_t { Low = 0, Normal = 0x10, High = 0b1000'0000 };
 
 constexpr auto operator""_ticks(unsigned long long n) noexcept { return std::chrono::milliseconds{n * 10}; }
+template <typename T> using Result = decltype(std::declval<T>().step());
+inline auto makeBuffer(std::size_t n) { return std::make_unique<std::byte[]>(n); }
 
 /**
  * Runs tasks round-robin.

@@ -79,6 +79,11 @@ text = <<-TEXT
   Router #{Router::VERSION}
   running as pid #{pid}
   TEXT
+banner = <<-'ONE' + <<-TWO
+  no #{interpolation}
+  ONE
+  pid #{pid}
+  TWO
 
 case ARGV.first?
 when "serve"

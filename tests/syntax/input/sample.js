@@ -21,6 +21,7 @@ const LIMITS = [0x1F, 0o755, 0b1010_0101, 1_000_000, 1.5e-3, .25, 90071992547409
  */
 function logLine(method, status, started) {
   const ms = (Date.now() - started) / 1000;
+  const root = String.raw`C:\logs\new ${method}.log`;
   return `${new Date().toISOString()} ${method.padEnd(6)} ${status} ${ms.toFixed(3)}s`;
 }
 

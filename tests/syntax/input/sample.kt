@@ -31,6 +31,10 @@ enum class Length(val factor: Double) { MM(0.001), CM(0.01), M(1.0) }
 value class Meters(val value: Double)
 
 /* Block comments /* nest */ in Kotlin. TODO: drop this example */
+class User(val name: String)
+interface Named
+typealias Users = Map<String, User>
+
 object Registry {
     private val shapes = mutableListOf<Shape>()
     const val LIMIT = 1_000

@@ -56,8 +56,12 @@ final class PostController extends Controller implements \Countable
 </ul>
 <script>
   const posts = <?= json_encode($posts, JSON_THROW_ON_ERROR) ?>;
+  const api = "<?= $baseUrl ?>/posts"; // from <?php echo PHP_VERSION; ?>
   console.log(posts.length / 2);
 </script>
+<style>
+  .badge { background: <?= $theme['accent'] ?>; content: "<?= $label ?>"; }
+</style>
 <?php
 $price = 1.5e3 + .25 - 0b1010 + 0o17 + 017;
 $fn = fn(int|string $x): int => $x * 2;

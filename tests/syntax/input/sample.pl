@@ -78,6 +78,19 @@ print <<~'RAW';
     No $interpolation here
     RAW
 
+# any delimiter, for every quote-like operator
+(my $base = $0) =~ s,.*/,,;
+$source =~ s@/\*.*?\*/@@gs;
+my $note = m'no $interpolation' ? q!bang! : qq#hash $count#;
+$path =~ tr|/|\\|; $text =~ s{\s+} {_}g; $word =~ tr[a-z][A-Z];
+my %flags = (q => 1, y => 2, s => $h{s});
+
+print lc(<<A), <<"B";
+first $count
+A
+second $count
+B
+
 my $obj = Log::Summary->new(name => "scan", tags => [qw(a b)]);
 $obj->render(\*STDOUT) if defined $obj;
 local $| = 1;

@@ -5,8 +5,12 @@
 Usage::
 
     >>> from inventory import Store
-    >>> Store.from_csv("stock.csv").shortages(limit=3)
+    >>> Store.from_csv("stock.csv").shortages(
+    ...     limit=3)
     []
+
+The report lists each item ... in stock order.
+...
 """
 from __future__ import annotations
 
@@ -107,11 +111,15 @@ def describe(value: object) -> str:
 
 
 type Matrix = list[list[float]]
+type Pairs[K, V] = dict[K, tuple[V, V]]
 match = re.match(r"(\w+)=(\d+)", "qty=3")  # an ordinary name, not the soft keyword
 
 report = f"""
 Total: {sum(i.quantity for i in Store()):08.2f}
 Width: {"x" * 3:{MAX_QTY}} {{literal braces}}
+Items: {
+    ", ".join(sorted(Store().items))
+}
 """
 escapes = "tab\tnewline\n quote\" unicode \u00e9 \N{BULLET} octal \101"
 raw_bytes = rb"C:\temp\new" + b"\x00\xff"

@@ -105,6 +105,12 @@ sql = <<-'SQL'
   SELECT * FROM orders WHERE id = #{raw}
   SQL
 
+compare(<<~OLD, <<~NEW)
+  total: #{orders.size - 1}
+OLD
+  total: #{orders.size}
+NEW
+
 items = %W[a#{1 + 1} b c]
 char = ?A
 1_000.times { |n| next unless n.even? }

@@ -121,3 +121,11 @@ func runDemo() async {
     let names = await store.items.map(\.title).joined(separator: ", ")
     print(names, #function, #line)
 }
+
+// Regular expression literals, and division that is none.
+let tag = /#[a-z]+\d*/
+let date = #/(?<year>\d{4})-(?<month>\d{2})/#
+let spaced = #/
+  \s* (\w+)   # a word
+/#
+let ratio = total / count / 2

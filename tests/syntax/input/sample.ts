@@ -7,6 +7,7 @@ type Handler<T = unknown> = (payload: T, meta?: { retries: number }) => Promise<
 type QueueEvent =
   | { type: 'added'; job: Job }
   | { type: 'failed'; job: Job; error: Error };
+type Getter<K extends string> = `get${Capitalize<string & K>}`;
 export type Keys<T> = {
   readonly [K in keyof T]-?: T[K] extends Function ? never : K;
 }[keyof T];

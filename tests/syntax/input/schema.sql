@@ -79,6 +79,11 @@ $body$;
 
 COMMIT;
 
+DO $$ BEGIN PERFORM record_event('sql', 1); END $$;
+
 -- MySQL dump style
 /*!40101 SET NAMES utf8mb4 */;
 SELECT `name`, @row_count := @row_count + 1 FROM `languages` WHERE id = ? AND flags = b'0101';
+-- a backslash escape of another dialect ends the string with the statement
+INSERT INTO notes VALUES ('it\'s');
+SELECT count(*) FROM notes;
