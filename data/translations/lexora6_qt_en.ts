@@ -1111,6 +1111,294 @@
         <source>udev Rules</source>
         <translation>udev Rules</translation>
     </message>
+    <message>
+        <source>ABC</source>
+        <translation>ABC</translation>
+    </message>
+    <message>
+        <source>APT Sources</source>
+        <translation>APT Sources</translation>
+    </message>
+    <message>
+        <source>Autoconf</source>
+        <translation>Autoconf</translation>
+    </message>
+    <message>
+        <source>Automake</source>
+        <translation>Automake</translation>
+    </message>
+    <message>
+        <source>BBCode</source>
+        <translation>BBCode</translation>
+    </message>
+    <message>
+        <source>BibTeX</source>
+        <translation>BibTeX</translation>
+    </message>
+    <message>
+        <source>BitBake</source>
+        <translation>BitBake</translation>
+    </message>
+    <message>
+        <source>CODEOWNERS</source>
+        <translation>CODEOWNERS</translation>
+    </message>
+    <message>
+        <source>CUE Sheet</source>
+        <translation>CUE Sheet</translation>
+    </message>
+    <message>
+        <source>ConTeXt</source>
+        <translation>ConTeXt</translation>
+    </message>
+    <message>
+        <source>Cypher</source>
+        <translation>Cypher</translation>
+    </message>
+    <message>
+        <source>D2 Diagram</source>
+        <translation>D2 Diagram</translation>
+    </message>
+    <message>
+        <source>Debian Changelog</source>
+        <translation>Debian Changelog</translation>
+    </message>
+    <message>
+        <source>Debian Control</source>
+        <translation>Debian Control</translation>
+    </message>
+    <message>
+        <source>Debian Copyright</source>
+        <translation>Debian Copyright</translation>
+    </message>
+    <message>
+        <source>Device Tree</source>
+        <translation>Device Tree</translation>
+    </message>
+    <message>
+        <source>Djot</source>
+        <translation>Djot</translation>
+    </message>
+    <message>
+        <source>Doxyfile</source>
+        <translation>Doxyfile</translation>
+    </message>
+    <message>
+        <source>FASTA</source>
+        <translation>FASTA</translation>
+    </message>
+    <message>
+        <source>G-code</source>
+        <translation>G-code</translation>
+    </message>
+    <message>
+        <source>GDB Script</source>
+        <translation>GDB Script</translation>
+    </message>
+    <message>
+        <source>Gemtext</source>
+        <translation>Gemtext</translation>
+    </message>
+    <message>
+        <source>Gentoo Ebuild</source>
+        <translation>Gentoo Ebuild</translation>
+    </message>
+    <message>
+        <source>Gettext PO</source>
+        <translation>Gettext PO</translation>
+    </message>
+    <message>
+        <source>Gherkin</source>
+        <translation>Gherkin</translation>
+    </message>
+    <message>
+        <source>Git Mailmap</source>
+        <translation>Git Mailmap</translation>
+    </message>
+    <message>
+        <source>Git Rebase Todo</source>
+        <translation>Git Rebase Todo</translation>
+    </message>
+    <message>
+        <source>Go Module</source>
+        <translation>Go Module</translation>
+    </message>
+    <message>
+        <source>Graphviz DOT</source>
+        <translation>Graphviz DOT</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>Hjson</source>
+        <translation>Hjson</translation>
+    </message>
+    <message>
+        <source>JSON with Comments</source>
+        <translation>JSON with Comments</translation>
+    </message>
+    <message>
+        <source>JSON5</source>
+        <translation>JSON5</translation>
+    </message>
+    <message>
+        <source>Kconfig</source>
+        <translation>Kconfig</translation>
+    </message>
+    <message>
+        <source>LDIF</source>
+        <translation>LDIF</translation>
+    </message>
+    <message>
+        <source>Linker Script</source>
+        <translation>Linker Script</translation>
+    </message>
+    <message>
+        <source>M3U</source>
+        <translation>M3U</translation>
+    </message>
+    <message>
+        <source>M4</source>
+        <translation>M4</translation>
+    </message>
+    <message>
+        <source>MediaWiki</source>
+        <translation>MediaWiki</translation>
+    </message>
+    <message>
+        <source>Mermaid</source>
+        <translation>Mermaid</translation>
+    </message>
+    <message>
+        <source>MetaPost</source>
+        <translation>MetaPost</translation>
+    </message>
+    <message>
+        <source>N-Triples</source>
+        <translation>N-Triples</translation>
+    </message>
+    <message>
+        <source>Ninja</source>
+        <translation>Ninja</translation>
+    </message>
+    <message>
+        <source>PGN</source>
+        <translation>PGN</translation>
+    </message>
+    <message>
+        <source>PKGBUILD</source>
+        <translation>PKGBUILD</translation>
+    </message>
+    <message>
+        <source>Perl POD</source>
+        <translation>Perl POD</translation>
+    </message>
+    <message>
+        <source>PlantUML</source>
+        <translation>PlantUML</translation>
+    </message>
+    <message>
+        <source>Procfile</source>
+        <translation>Procfile</translation>
+    </message>
+    <message>
+        <source>PromQL</source>
+        <translation>PromQL</translation>
+    </message>
+    <message>
+        <source>Protocol Buffers Text Format</source>
+        <translation>Protocol Buffers Text Format</translation>
+    </message>
+    <message>
+        <source>QMake</source>
+        <translation>QMake</translation>
+    </message>
+    <message>
+        <source>R documentation</source>
+        <translation>R documentation</translation>
+    </message>
+    <message>
+        <source>RELAX NG Compact</source>
+        <translation>RELAX NG Compact</translation>
+    </message>
+    <message>
+        <source>RPM Spec</source>
+        <translation>RPM Spec</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Roff</source>
+        <translation>Roff</translation>
+    </message>
+    <message>
+        <source>SubRip</source>
+        <translation>SubRip</translation>
+    </message>
+    <message>
+        <source>SubStation Alpha</source>
+        <translation>SubStation Alpha</translation>
+    </message>
+    <message>
+        <source>Texinfo</source>
+        <translation>Texinfo</translation>
+    </message>
+    <message>
+        <source>Textile</source>
+        <translation>Textile</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Turtle</translation>
+    </message>
+    <message>
+        <source>Typst</source>
+        <translation>Typst</translation>
+    </message>
+    <message>
+        <source>Valgrind Suppressions</source>
+        <translation>Valgrind Suppressions</translation>
+    </message>
+    <message>
+        <source>Wavefront MTL</source>
+        <translation>Wavefront MTL</translation>
+    </message>
+    <message>
+        <source>Wavefront OBJ</source>
+        <translation>Wavefront OBJ</translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation>WebVTT</translation>
+    </message>
+    <message>
+        <source>XML DTD</source>
+        <translation>XML DTD</translation>
+    </message>
+    <message>
+        <source>dotenv</source>
+        <translation>dotenv</translation>
+    </message>
+    <message>
+        <source>iCalendar</source>
+        <translation>iCalendar</translation>
+    </message>
+    <message>
+        <source>justfile</source>
+        <translation>justfile</translation>
+    </message>
+    <message>
+        <source>pip Requirements</source>
+        <translation>pip Requirements</translation>
+    </message>
+    <message>
+        <source>vCard</source>
+        <translation>vCard</translation>
+    </message>
 </context>
 <context>
     <name>Language Section</name>

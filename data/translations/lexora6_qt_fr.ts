@@ -1111,6 +1111,294 @@
         <source>udev Rules</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ABC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APT Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoconf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BBCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BibTeX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BitBake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODEOWNERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUE Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ConTeXt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cypher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D2 Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian Changelog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Djot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doxyfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FASTA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GDB Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemtext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gentoo Ebuild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gettext PO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gherkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git Mailmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git Rebase Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphviz DOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON with Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kconfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LDIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linker Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M3U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MediaWiki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mermaid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MetaPost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N-Triples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ninja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PKGBUILD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perl POD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PlantUML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PromQL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Buffers Text Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QMake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RELAX NG Compact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM Spec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubRip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubStation Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texinfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valgrind Suppressions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wavefront MTL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wavefront OBJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebVTT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML DTD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dotenv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>justfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pip Requirements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vCard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Language Section</name>

@@ -128,7 +128,7 @@ private Q_SLOTS:
         row("AnyChar not in set", "AnyChar|+-*", s("a*b"), 0, 0);
         row("Detect2Chars one left", "Detect2Chars|ab", s("xa"), 1, 1);
         row("Detect2Chars", "Detect2Chars|ab", s("xab"), 1, 3);
-        row("RangeDetect unclosed", "RangeDetect|[]", s("[abc"), 0, 0);
+        row("RangeDetect unclosed", "RangeDetect|[]", s("[abc"), 0, 0, -1);
         row("RangeDetect first closing", "RangeDetect|[]", s("[a]b]"), 0, 3);
         row("LineContinue not last", "LineContinue|\\", s("a\\b"), 1, 1);
         row("LineContinue last", "LineContinue|\\", s("a\\"), 1, 2);

@@ -151,10 +151,15 @@ private Q_SLOTS:
     // Nothing is shipped beyond the table, and the repository sees every shipped file.
     void bundleHoldsExactlyTheTable()
     {
-        const QStringList files = QDir(QStringLiteral(":/lexora/themes")).entryList(QDir::Files, QDir::Name);
+        const QStringList files = QDir(QStringLiteral(":/lexora/themes")).entryList({QStringLiteral("*.theme")}, QDir::Files, QDir::Name);
         QCOMPARE(files.size(), m_repository.themes().size());
         for (const auto &theme : m_repository.themes()) {
             QVERIFY(files.contains(QFileInfo(theme.filePath()).fileName()));
+            // The bundle's metadata index, written at build time, says what the file itself says.
+            ThemeData fromFile;
+            QVERIFY(fromFile.loadMetadata(theme.filePath()));
+            QCOMPARE(theme.name(), fromFile.name());
+            QCOMPARE(ThemeData::get(theme)->revision(), fromFile.revision());
         }
     }
 };

@@ -49,6 +49,24 @@ void DamagedIndexTest::readIndex_data()
     // such a result ran past the end of Qt's buffers.
     QTest::newRow("invalid UTF-8 in a later text") << index({{"a.xml", text("A")}, {"b.xml", QByteArray("\x63\xff\xfe\x41", 4)}}) << QStringList();
     QTest::newRow("truncated") << valid.left(valid.size() - 1) << QStringList();
+    QTest::newRow("invalid UTF-8 in a value that is not read")
+        << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("name") + text("A") + text("other") + QByteArray("\x62\xff\xfe", 3) << QStringList();
+    QTest::newRow("byte string beside the name cut short")
+        << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("name") + text("A") + text("nameUtf8") + (char(0x45) + QByteArray("ab")) << QStringList();
+    QTest::newRow("byte string beside the name")
+        << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("nameUtf8") + (char(0x42) + QByteArray("ab")) + text("name") + text("A") << QStringList{QStringLiteral("A")};
+    QTest::newRow("indefinite map without its last value") << QByteArray("\xbf", 1) + text("a.xml") + QByteArray("\xff", 1) << QStringList();
+
+    // Shapes that are valid CBOR but not what the indexer writes read as a decoded tree reads them.
+    QTest::newRow("top level no map") << QByteArray("\x81", 1) + text("A") << QStringList();
+    QTest::newRow("entry no map") << QByteArray("\xa2", 1) + text("a.xml") + QByteArray("\x82\x01\x02", 3) + text("b.xml") + char(0xa1) + text("name") + text("B")
+                                  << QStringList{QStringLiteral("B")};
+    QTest::newRow("first of a key given twice") << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + text("name") + text("A") + text("name") + text("Z")
+                                                << QStringList{QStringLiteral("A")};
+    QTest::newRow("text in chunks") << index({{"a.xml", QByteArray("\x7f", 1) + text("Ab") + text("c") + QByteArray("\xff", 1)}}) << QStringList{QStringLiteral("Abc")};
+    QTest::newRow("tagged text is no text") << index({{"a.xml", QByteArray("\xc0", 1) + text("A")}}) << QStringList{QString()};
+    QTest::newRow("name key as bytes") << QByteArray("\xa1", 1) + text("a.xml") + char(0xa2) + char(0x44) + QByteArray("name") + text("Z") + text("name") + text("A")
+                                       << QStringList{QStringLiteral("A")};
 }
 
 void DamagedIndexTest::readIndex()

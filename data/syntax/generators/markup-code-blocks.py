@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes markdown.xml, rest.xml, asciidoc.xml and org.xml from their templates.
+"""Writes markdown.xml, rest.xml, asciidoc.xml, org.xml, djot.xml and typst.xml from their templates.
 
-Each of the four embeds code blocks (Markdown fences, reStructuredText
+Each of them embeds code blocks (Markdown and Djot fences, reStructuredText
 code-block directives, AsciiDoc [source,LANG] blocks, Org #+begin_src
-blocks) in every language of
+blocks, Typst ```lang raw blocks) in every language of
 the code-blocks/*.txt tables whose definition exists in data/syntax; the template marks with
 @FENCEHEADS@/@FENCECONTEXTS@ (and the reStructuredText, AsciiDoc and Org
 equivalents) where the generated rules and contexts go. Run it again when a
@@ -242,9 +242,37 @@ def org():
     rule, start = dispatch('^[ \\t]*+#\\+begin_src[ \\t]+', '(?![^\\s])', 'Src Start', '#pop!Src', heads, all_names)
     return {'@SRCHEADS@': [rule], '@SRCCONTEXTS@': [start] + contexts}
 
+def djot():
+    heads, contexts, all_names = [], [], []
+    for name, names, cid in languages('Djot'):
+        all_names += names
+        heads.append(f'        <RegExpr attribute="Code Fence" String="^[ \\t]*+(`{{3,}}+)[ \\t]*+(?:{aliases(names)})(?![\\w+#-])[ \\t]*+$" insensitive="true" context="#pop!Fence {cid}" beginRegion="Code"/>')
+        target, extra = embedding(name)
+        contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay"{extra}>
+        <RegExpr attribute="Code Fence" String="^[ \\t]*+%1`*+[ \\t]*+$" dynamic="true" context="#pop" endRegion="Code"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
+      </context>''')
+    rule, start = dispatch('^[ \\t]*+`{3,}+[ \\t]*+', '(?![\\w+#-])[ \\t]*+$', 'Fence Start', '#pop!Code Block', heads, all_names)
+    return {'@FENCEHEADS@': [rule], '@FENCECONTEXTS@': [start] + contexts}
+
+# A Typst raw block names its language right after the backticks; it ends at as many backticks.
+def typst():
+    heads, contexts, all_names = [], [], []
+    for name, names, cid in languages('Typst'):
+        all_names += names
+        heads.append(f'        <RegExpr attribute="Raw Fence" String="^[ \\t]*+(`{{3,}}+)(?:{aliases(names)})(?![\\w+#-])" insensitive="true" context="#pop!Raw {cid}" beginRegion="Raw"/>')
+        target, extra = embedding(name)
+        contexts.append(f'''      <context name="Raw {cid}" attribute="Raw" lineEndContext="#stay"{extra}>
+        <RegExpr attribute="Raw Fence" String="(?&lt;!`)%1(?!`)" dynamic="true" context="#pop" endRegion="Raw"/>
+        <IncludeRules context="{target}" includeAttrib="true"/>
+      </context>''')
+    rule, start = dispatch('^[ \\t]*+`{3,}+', '(?![\\w+#-])', 'Raw Start', '#pop!Raw Block', heads, all_names)
+    return {'@RAWHEADS@': [rule], '@RAWCONTEXTS@': [start] + contexts}
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else SYNTAX
-    for name, parts in (('markdown', markdown()), ('rest', rest()), ('asciidoc', asciidoc()), ('org', org())):
+    for name, parts in (('markdown', markdown()), ('rest', rest()), ('asciidoc', asciidoc()), ('org', org()),
+                        ('djot', djot()), ('typst', typst())):
         with open(os.path.join(HERE, name + '.xml.in'), encoding='utf-8') as f:
             text = f.read()
         for marker, lines in parts.items():

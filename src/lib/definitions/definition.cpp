@@ -1,14 +1,13 @@
 #include "definition.h"
 #include "context_p.h"
 #include "definition_p.h"
+#include "definitionindexreader_p.h"
 #include "format_p.h"
 #include "lexora_logging.h"
 #include "repository.h"
 #include "repository_p.h"
 
 #include <QAtomicInteger>
-#include <QCborMap>
-#include <QCborValue>
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -22,22 +21,21 @@ namespace
 // Every completed full load of any definition takes a new id, so that states of an earlier load are recognised.
 QAtomicInteger<quint64> s_definitionIdCounter{1};
 
-// QCborValue::toInteger() converts any double, which is undefined for NaN and for values beyond 64 bits;
-// those read as 0 here, the others are truncated toward zero like toInteger() does.
-int indexInteger(const QCborValue &value)
-{
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        return d > -9.2e18 && d < 9.2e18 ? int(qint64(d)) : 0;
-    }
-    return int(value.toInteger());
-}
-
+// The parts between ";", empty ones left out; without the intermediate list of views that
+// QStringView::split() builds, since start-up splits four lists of every definition.
 QStringList splitList(QStringView value)
 {
     QStringList result;
-    for (const auto part : value.split(u';', Qt::SkipEmptyParts)) {
-        result.push_back(part.toString());
+    qsizetype start = 0;
+    while (start < value.size()) {
+        qsizetype end = value.indexOf(u';', start);
+        if (end < 0) {
+            end = value.size();
+        }
+        if (end > start) {
+            result.push_back(value.mid(start, end - start).toString());
+        }
+        start = end + 1;
     }
     return result;
 }
@@ -332,25 +330,22 @@ bool DefinitionData::readHeader(QIODevice *device)
     return true;
 }
 
-bool DefinitionData::readHeaderFromIndexEntry(const QString &path, const QCborMap &entry)
+bool DefinitionData::readHeaderFromIndexEntry(const QString &path, const DefinitionIndexEntry &entry)
 {
-    auto text = [&entry](QLatin1StringView key) {
-        return entry.value(key).toString();
-    };
-    name = text(QLatin1StringView("name"));
-    section = text(QLatin1StringView("section"));
-    version = indexInteger(entry.value(QLatin1StringView("version")));
-    priority = indexInteger(entry.value(QLatin1StringView("priority")));
-    style = text(QLatin1StringView("style"));
-    author = text(QLatin1StringView("author"));
-    license = text(QLatin1StringView("license"));
-    indenter = text(QLatin1StringView("indenter"));
-    hidden = entry.value(QLatin1StringView("hidden")).isTrue();
+    name = entry.name;
+    section = entry.section;
+    version = entry.version;
+    priority = entry.priority;
+    style = entry.style;
+    author = entry.author;
+    license = entry.license;
+    indenter = entry.indenter;
+    hidden = entry.hidden;
     filePath = path;
-    alternativeNames = splitList(text(QLatin1StringView("alternativeNames")));
-    extensions = splitList(text(QLatin1StringView("extensions")));
-    mimeTypes = splitList(text(QLatin1StringView("mimetype")));
-    interpreters = splitList(text(QLatin1StringView("interpreters")));
+    alternativeNames = splitList(entry.alternativeNames);
+    extensions = splitList(entry.extensions);
+    mimeTypes = splitList(entry.mimeTypes);
+    interpreters = splitList(entry.interpreters);
     return true;
 }
 

@@ -20,7 +20,6 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
-class QCborMap;
 class QIODevice;
 class QXmlStreamReader;
 QT_END_NAMESPACE
@@ -28,6 +27,7 @@ QT_END_NAMESPACE
 namespace Lexora
 {
 class Repository;
+struct DefinitionIndexEntry;
 
 /**
  * The shared data of a definition: metadata from discovery, then on demand the
@@ -56,7 +56,7 @@ public:
     bool readHeaderFromFile(const QString &path);
     /// The header as readHeaderFromFile() reads it, from an open device; filePath is left as it is.
     bool readHeader(QIODevice *device);
-    bool readHeaderFromIndexEntry(const QString &path, const QCborMap &entry);
+    bool readHeaderFromIndexEntry(const QString &path, const DefinitionIndexEntry &entry);
 
     bool ensureLoaded(LoadScope scope = LoadScope::Everything);
     void unload();

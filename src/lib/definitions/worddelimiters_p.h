@@ -43,7 +43,8 @@ public:
 
     bool operator==(const WordDelimiters &other) const
     {
-        return m_ascii == other.m_ascii && m_others == other.m_others;
+        // Most sets have no delimiters beyond ASCII; keyword rules compare theirs at every word.
+        return m_ascii == other.m_ascii && m_others.size() == other.m_others.size() && (m_others.isEmpty() || m_others == other.m_others);
     }
 
 private:

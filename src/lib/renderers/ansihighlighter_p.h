@@ -17,6 +17,10 @@ public:
 
     void prepareRun() override;
     Style rangeStyle(const Format &format) override;
+    bool buildsStylesOnDemand() const override
+    {
+        return true;
+    }
     void writeHeader(QTextStream &out) override;
     bool writeOwnLines(QTextStream &in, QTextStream &out) override;
     void endLine() override;

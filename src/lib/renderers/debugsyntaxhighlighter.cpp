@@ -243,7 +243,7 @@ void DebugSyntaxHighlighter::writeFormatDrawing(QTextStream &out, const AnsiHigh
 
     m_formatRows.clear();
     for (const FormatCapture &capture : m_captures) {
-        const QString &opening = renderer.style(capture.formatId).first;
+        const QString &opening = renderer.builtStyle(capture.formatId).first;
         const int row = placeLabel(m_formatRows,
                                    capture.offset,
                                    int(capture.name.size()),
@@ -277,6 +277,7 @@ void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QText
     }
     highlighter.setDefinition(renderer.m_definition);
 
+    renderer.completeStyleTable();
     for (const auto &entry : renderer.styleTable) {
         highlighter.m_palette.push_back(entry.first);
     }
@@ -305,7 +306,7 @@ void DebugSyntaxHighlighter::renderTrace(AnsiHighlighterPrivate &renderer, QText
         }
 
         for (const FormatCapture &capture : highlighter.m_captures) {
-            const auto &sequence = renderer.style(capture.formatId);
+            const auto &sequence = renderer.builtStyle(capture.formatId);
             out << sequence.first << QStringView(line).mid(capture.offset, capture.length) << sequence.second;
         }
         out << "\x1b[K\n";

@@ -94,6 +94,10 @@ public:
 
     void prepareRun() override;
     Style rangeStyle(const Format &format) override;
+    bool buildsStylesOnDemand() const override
+    {
+        return true;
+    }
     void writeHeader(QTextStream &out) override;
     void appendLineStart(const QString &number, int lineNumber) override;
     void endLine() override;

@@ -44,11 +44,35 @@ QList<Format> StreamHighlighterPrivate::allFormats() const
     return formats;
 }
 
-const StreamHighlighterPrivate::Style &StreamHighlighterPrivate::style(int formatId) const
+namespace
 {
-    static const Style none;
+const StreamHighlighterPrivate::Style noStyle;
+}
+
+const StreamHighlighterPrivate::Style &StreamHighlighterPrivate::builtStyle(int formatId) const
+{
     // A format outside the table (of no definition this one includes) is written without markup.
-    return formatId >= 0 && std::size_t(formatId) < styleTable.size() ? styleTable[std::size_t(formatId)] : none;
+    return formatId >= 0 && std::size_t(formatId) < styleTable.size() ? styleTable[std::size_t(formatId)] : noStyle;
+}
+
+const StreamHighlighterPrivate::Style &StreamHighlighterPrivate::style(int formatId)
+{
+    if (formatId < 0 || std::size_t(formatId) >= styleTable.size()) {
+        return noStyle;
+    }
+    const auto id = std::size_t(formatId);
+    if (styleStates[id] == StyleState::Pending) {
+        styleTable[id] = rangeStyle(formatTable[id]);
+        styleStates[id] = StyleState::Built;
+    }
+    return styleTable[id];
+}
+
+void StreamHighlighterPrivate::completeStyleTable()
+{
+    for (std::size_t id = 0; id < styleTable.size(); ++id) {
+        style(int(id));
+    }
 }
 
 QString StreamHighlighterPrivate::colorText(QRgb rgba)
@@ -196,8 +220,19 @@ void StreamHighlighter::render(QTextStream &in, QTextStream &out)
         maxId = std::max(maxId, format.id());
     }
     d->styleTable.assign(std::size_t(maxId) + 1, {});
+    d->formatTable.assign(std::size_t(maxId) + 1, Format());
+    d->styleStates.assign(std::size_t(maxId) + 1, StreamHighlighterPrivate::StyleState::NoFormat);
+    const bool onDemand = d->buildsStylesOnDemand();
     for (const auto &format : formats) {
-        d->styleTable[std::size_t(format.id())] = d->rangeStyle(format);
+        const auto id = std::size_t(format.id());
+        if (onDemand) {
+            d->formatTable[id] = format;
+            d->styleStates[id] = StreamHighlighterPrivate::StyleState::Pending;
+        } else {
+            // In the order of the formats: a renderer may number its colours as it meets them.
+            d->styleTable[id] = d->rangeStyle(format);
+            d->styleStates[id] = StreamHighlighterPrivate::StyleState::Built;
+        }
     }
 
     d->writeHeader(out);
@@ -218,6 +253,8 @@ void StreamHighlighter::render(QTextStream &in, QTextStream &out)
     d->writeFooter(out);
     d->finishRun();
     d->styleTable.clear();
+    d->formatTable.clear();
+    d->styleStates.clear();
     d->lineShown = true;
 }
 

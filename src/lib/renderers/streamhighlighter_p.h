@@ -38,7 +38,12 @@ public:
 
     /// Every format of the definition and of the definitions it includes.
     QList<Format> allFormats() const;
-    const Style &style(int formatId) const;
+    /// The markup of a format of this run; built on first use where the format allows it.
+    const Style &style(int formatId);
+    /// Builds the markup of every format of the run that is not built yet.
+    void completeStyleTable();
+    /// The markup of a format once completeStyleTable() has run.
+    const Style &builtStyle(int formatId) const;
 
     /// "#rrggbb" for an opaque colour, else "#rrggbbaa", as CSS and SVG read them.
     static QString colorText(QRgb rgba);
@@ -46,6 +51,13 @@ public:
     // The hooks of a run, in the order they are called.
     virtual void prepareRun();
     virtual Style rangeStyle(const Format &format) = 0;
+    /// Whether rangeStyle() may wait until a run meets the format: only where it has no side
+    /// effects (a colour table the header lists must see every format first). A one-line file
+    /// meets a few of the hundred formats a definition and its includes have.
+    virtual bool buildsStylesOnDemand() const
+    {
+        return false;
+    }
     virtual void writeHeader(QTextStream &out);
     /// Draws every line itself (as the ANSI trace does); false leaves them to the common loop.
     virtual bool writeOwnLines(QTextStream &in, QTextStream &out);
@@ -67,6 +79,10 @@ public:
     QString currentLine;
     QString lineBuffer;
     std::vector<Style> styleTable;
+    /// By format id: the formats of the run, and whether the markup of each is built yet.
+    std::vector<Format> formatTable;
+    enum class StyleState : unsigned char { NoFormat, Pending, Built };
+    std::vector<StyleState> styleStates;
     bool lineShown = true;
     /// A range of length 0 still gets the markup of its format.
     bool marksEmptyRanges = false;

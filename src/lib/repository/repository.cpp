@@ -1,12 +1,11 @@
 #include "repository.h"
 #include "definition_p.h"
+#include "definitionindexreader_p.h"
 #include "lexora_logging.h"
 #include "repository_p.h"
 #include "themedata_p.h"
 #include "wildcardmatcher.h"
 
-#include <QCborMap>
-#include <QCborValue>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -107,7 +106,9 @@ void RepositoryData::loadAll(Repository *repository)
     for (const QString &dir : dataLocations(QStringLiteral("lexora/themes"))) {
         scanThemeFolder(dir);
     }
-    scanThemeFolder(QStringLiteral(":/lexora/themes"));
+    if (!readThemeIndex(QStringLiteral(":/lexora/themes"))) {
+        scanThemeFolder(QStringLiteral(":/lexora/themes"));
+    }
     scanThemeFolder(QStringLiteral(":/lexora/themes-addons"));
     for (const QString &path : std::as_const(customSearchPaths)) {
         scanThemeFolder(path + QStringLiteral("/themes"));
@@ -136,19 +137,13 @@ bool RepositoryData::readDefinitionIndex(Repository *repository, const QString &
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    // A damaged index registers nothing: what the decoder returns before an error is not safe to read
+    // A damaged index registers nothing: what a decoder returns before an error is not safe to read
     // (invalid UTF-8 in a text string leaves elements that Qt's own accessors then read past their end).
-    QCborParserError error;
-    const QCborValue decoded = QCborValue::fromCbor(file.readAll(), &error);
-    const QCborMap index = error.error == QCborError::NoError ? decoded.toMap() : QCborMap();
-    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
-        if (!it.value().isMap()) {
-            continue;
-        }
+    for (const DefinitionIndexEntry &entry : DefinitionIndexReader::read(file.readAll())) {
         Definition def;
         auto defData = DefinitionData::get(def);
         defData->repository = repository;
-        defData->readHeaderFromIndexEntry(path + QLatin1Char('/') + it.key().toString(), it.value().toMap());
+        defData->readHeaderFromIndexEntry(path + QLatin1Char('/') + entry.fileName, entry);
         registerDefinition(def);
     }
     return true;
@@ -166,6 +161,27 @@ void RepositoryData::scanThemeFolder(const QString &path)
             warnIfUnusable(QStringLiteral("theme"), filePath);
         }
     }
+}
+
+// The compiled-in theme bundle carries the metadata of its themes in one small file, written at
+// build time, so that start-up does not inflate every theme to read its name.
+bool RepositoryData::readThemeIndex(const QString &path)
+{
+    QFile file(path + QStringLiteral("/themes.index"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QString content = QString::fromUtf8(file.readAll());
+    for (const QStringView line : QStringView(content).split(u'\n', Qt::SkipEmptyParts)) {
+        const auto fields = line.split(u'\t');
+        if (fields.size() != 3) {
+            continue;
+        }
+        auto themeData = std::make_unique<ThemeData>();
+        themeData->setMetadata(path + QLatin1Char('/') + fields[0].toString(), fields[2].toString(), fields[1].toInt());
+        registerTheme(ThemeData::fromData(themeData.release()));
+    }
+    return true;
 }
 
 void RepositoryData::registerDefinition(const Definition &def)

@@ -24,6 +24,7 @@ public:
     void scanDefinitionFolder(Repository *repository, const QString &path);
     bool readDefinitionIndex(Repository *repository, const QString &path);
     void scanThemeFolder(const QString &path);
+    bool readThemeIndex(const QString &path);
     void registerDefinition(const Definition &definition);
     void registerTheme(const Theme &theme);
 

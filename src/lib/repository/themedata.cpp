@@ -179,6 +179,14 @@ bool ThemeData::loadMetadata(const QString &filePath)
     return true;
 }
 
+void ThemeData::setMetadata(const QString &filePath, const QString &name, int revision)
+{
+    m_filePath = filePath;
+    m_name = name;
+    m_revision = revision;
+    m_completelyLoaded = false;
+}
+
 void ThemeData::loadComplete()
 {
     if (m_completelyLoaded) {

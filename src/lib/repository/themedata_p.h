@@ -36,6 +36,8 @@ public:
     }
 
     bool loadMetadata(const QString &filePath);
+    /// The metadata as loadMetadata() reads it, taken from the theme index of a bundle instead.
+    void setMetadata(const QString &filePath, const QString &name, int revision);
     void loadComplete();
 
     QString name() const

@@ -1,6 +1,7 @@
 #ifndef LEXORA_DYNAMICREGEXPCACHE_P_H
 #define LEXORA_DYNAMICREGEXPCACHE_P_H
 
+#include "keywordtable_p.h"
 #include "lexora_export.h"
 #include "pcrematchcontext_p.h"
 #include "pcreexpression_p.h"
@@ -55,6 +56,7 @@ public:
         qsizetype size = 0;
         int offset = -1;
         int end = 0;
+        KeywordTable::WordHashes hashes;
     };
     WordEnd lastWordEnd;
 

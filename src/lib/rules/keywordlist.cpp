@@ -156,6 +156,14 @@ bool KeywordList::hasKeyword(QStringView word, Qt::CaseSensitivity cs) const
     return m_caseInsensitiveTable.containsFolded(word);
 }
 
+bool KeywordList::hasKeyword(QStringView word, Qt::CaseSensitivity cs, KeywordTable::WordHashes &hashes) const
+{
+    if (cs == Qt::CaseSensitive) {
+        return m_caseSensitiveTable.contains(word, hashes);
+    }
+    return m_caseInsensitiveTable.containsFolded(word, hashes);
+}
+
 void KeywordList::replaceKeywords(const QStringList &keywords)
 {
     const bool otherWasPrepared = table(m_caseSensitivity == Qt::CaseSensitive ? Qt::CaseInsensitive : Qt::CaseSensitive).isBuilt();

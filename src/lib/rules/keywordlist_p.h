@@ -31,6 +31,8 @@ public:
     void setDefaultCaseSensitivity(Qt::CaseSensitivity cs);
     void prepareLookup(Qt::CaseSensitivity cs);
     bool hasKeyword(QStringView word, Qt::CaseSensitivity cs) const;
+    /// The same, with the hashes of @p word shared among the lists it is looked up in.
+    bool hasKeyword(QStringView word, Qt::CaseSensitivity cs, KeywordTable::WordHashes &hashes) const;
     void replaceKeywords(const QStringList &keywords);
 
     const QString &name() const

@@ -52,12 +52,12 @@ RuleMatch KeywordListRule::tryMatch(QStringView text, int offset, const QStringL
         while (end < size && !m_delimiters.isDelimiter(text[end])) {
             ++end;
         }
-        known = {&m_delimiters, text.data(), text.size(), offset, end};
+        known = {&m_delimiters, text.data(), text.size(), offset, end, {}};
     }
     if (end == offset) {
         return RuleMatch(offset);
     }
-    if (m_list->hasKeyword(text.mid(offset, end - offset), m_caseSensitivity)) {
+    if (m_list->hasKeyword(text.mid(offset, end - offset), m_caseSensitivity, known.hashes)) {
         return RuleMatch(end);
     }
     // Not a keyword: the rule need not be tried again inside this word.

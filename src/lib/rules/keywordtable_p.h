@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <cstring>
 #include <vector>
 
 namespace Lexora
@@ -15,6 +16,22 @@ namespace Lexora
 class KeywordTable
 {
 public:
+    /**
+     * The hashes of one word, each computed when a table first needs it: consecutive keyword
+     * rules at one position look the same word up in their lists, and hash it once.
+     */
+    struct WordHashes {
+        enum : unsigned char {
+            ExactKnown = 1,
+            FoldedKnown = 2,
+            // Not ASCII: a folded copy is hashed and compared instead.
+            FoldedNotAscii = 4,
+        };
+        quint32 exact = 0;
+        quint32 folded = 0;
+        unsigned char known = 0;
+    };
+
     void build(const std::vector<QStringView> &words);
     void clear()
     {
@@ -30,16 +47,18 @@ public:
         if (m_slots.empty() || word.size() < m_minLength || word.size() > m_maxLength) {
             return false;
         }
-        const quint32 hash = hashOf(word);
-        for (quint32 i = hash & m_mask;; i = (i + 1) & m_mask) {
-            const Slot &slot = m_slots[i];
-            if (slot.word.data() == nullptr) {
-                return false;
-            }
-            if (slot.hash == hash && slot.word == word) {
-                return true;
-            }
+        return containsHashed(word, hashOf(word));
+    }
+    bool contains(QStringView word, WordHashes &hashes) const
+    {
+        if (m_slots.empty() || word.size() < m_minLength || word.size() > m_maxLength) {
+            return false;
         }
+        if (!(hashes.known & WordHashes::ExactKnown)) {
+            hashes.exact = hashOf(word);
+            hashes.known |= WordHashes::ExactKnown;
+        }
+        return containsHashed(word, hashes.exact);
     }
 
     /**
@@ -48,25 +67,38 @@ public:
      */
     bool containsFolded(QStringView word) const
     {
+        WordHashes hashes;
+        return containsFolded(word, hashes);
+    }
+    bool containsFolded(QStringView word, WordHashes &hashes) const
+    {
         if (m_slots.empty() || word.size() < m_minLength || word.size() > m_maxLength) {
             return false;
         }
-        quint32 hash = 2166136261u;
-        for (const QChar c : word) {
-            const char16_t u = c.unicode();
-            if (u >= 128) {
-                QVarLengthArray<char16_t, 64> folded;
-                fold(word, folded);
-                return contains(QStringView(folded.constData(), folded.size()));
+        if (!(hashes.known & WordHashes::FoldedKnown)) {
+            hashes.known |= WordHashes::FoldedKnown;
+            quint32 hash = 2166136261u;
+            for (const QChar c : word) {
+                const char16_t u = c.unicode();
+                if (u >= 128) {
+                    hashes.known |= WordHashes::FoldedNotAscii;
+                    break;
+                }
+                hash = (hash ^ asciiFolded(u)) * 16777619u;
             }
-            hash = (hash ^ asciiFolded(u)) * 16777619u;
+            hashes.folded = hash;
         }
-        for (quint32 i = hash & m_mask;; i = (i + 1) & m_mask) {
+        if (hashes.known & WordHashes::FoldedNotAscii) {
+            QVarLengthArray<char16_t, 64> folded;
+            fold(word, folded);
+            return contains(QStringView(folded.constData(), folded.size()));
+        }
+        for (quint32 i = hashes.folded & m_mask;; i = (i + 1) & m_mask) {
             const Slot &slot = m_slots[i];
             if (slot.word.data() == nullptr) {
                 return false;
             }
-            if (slot.hash == hash && slot.word.size() == word.size() && equalsFolded(slot.word, word)) {
+            if (slot.hash == hashes.folded && slot.word.size() == word.size() && equalsFolded(slot.word, word)) {
                 return true;
             }
         }
@@ -76,6 +108,20 @@ public:
     static void fold(QStringView word, QVarLengthArray<char16_t, 64> &out);
 
 private:
+    bool containsHashed(QStringView word, quint32 hash) const
+    {
+        for (quint32 i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.word.data() == nullptr) {
+                return false;
+            }
+            if (slot.hash == hash && slot.word.size() == word.size()
+                && std::memcmp(slot.word.data(), word.data(), std::size_t(word.size()) * sizeof(QChar)) == 0) {
+                return true;
+            }
+        }
+    }
+
     static char16_t asciiFolded(char16_t u)
     {
         return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;

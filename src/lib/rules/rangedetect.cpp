@@ -7,6 +7,9 @@ RangeDetect::RangeDetect(QChar begin, QChar end)
     , m_end(end)
 {
     setStartCharacters(QStringView(&m_begin, 1));
+    // Without a closing character after one opener there is none after a later one either:
+    // saying so keeps a line of unclosed openers from being rescanned from each of them.
+    m_reportsRetryOffset = true;
 }
 
 RangeDetect::~RangeDetect() = default;
@@ -17,5 +20,8 @@ RuleMatch RangeDetect::tryMatch(QStringView text, int offset, const QStringList 
         return RuleMatch(offset);
     }
     const auto closing = text.indexOf(m_end, offset + 1);
-    return RuleMatch(closing < 0 ? offset : int(closing) + 1);
+    if (closing < 0) {
+        return RuleMatch(offset, -1);
+    }
+    return RuleMatch(int(closing) + 1);
 }
