@@ -41,6 +41,7 @@ private Q_SLOTS:
         row("escaped quote inside a string run", "\"(?:\\\\.|[^\"\\\\])*\":(?=\\s)", true);
         // The cures, and shapes that are linear as they stand.
         row("punctuation run in the match, one alternative", "<[^>]*>", false);
+        row("other alternative takes the whole run", "<-+>|<-+|-+>|-{2,}", false);
         row("punctuation start that the run cannot hold", "\\{%[-+]?\\s*verbatim\\b[^%]*%\\}", false);
         row("punctuation run ended by what the match needs", "\\[[^\\]]*language\\s*=\\s*\\{?(?:Python|python)\\}?[^\\]]*\\]", false);
         row("look-behind before a repeated group", "(?<![\\w.])(?:\\w+\\.)+x", false);

@@ -254,8 +254,8 @@ public:
     {
     }
 
-    // @p otherStarts: the characters at which another alternative of the pattern can start a match.
-    QString alternative(Sequence sequence, const QString &otherStarts) const
+    // @p others: the other alternatives of the pattern, as one pattern (empty when there are none).
+    QString alternative(Sequence sequence, const QString &others) const
     {
         // Plain groups at the start are part of the sequence; one with alternatives starts each of them.
         // A group repeated at least once is its first pass followed by the group repeated once less.
@@ -274,12 +274,12 @@ public:
                 // "(?:\w+\.)*\w+"), a start that fails inside the group succeeds without it.
                 bool leftMatches = true;
                 const QRegularExpression leftOut(QStringLiteral("(?:") + rest(left, 0) + QStringLiteral(")"), m_options);
-                for (const QChar c : startCharacters(item.alternatives, item.alternatives.size())) {
+                for (const QChar c : startCharacters(item.alternatives)) {
                     leftMatches = leftMatches && leftOut.isValid()
                         && leftOut.match(QString(c) + u' ', 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption).hasMatch();
                 }
-                const QString found = leftMatches ? QString() : alternative(std::move(taken), otherStarts);
-                return found.isEmpty() ? alternative(std::move(left), otherStarts) : found;
+                const QString found = leftMatches ? QString() : alternative(std::move(taken), others);
+                return found.isEmpty() ? alternative(std::move(left), others) : found;
             }
             if (item.kind == Item::Group && item.groupKind == Item::Plain && item.min == 1 && !item.possessive) {
                 for (std::size_t a = 0; a < item.alternatives.size(); ++a) {
@@ -300,13 +300,16 @@ public:
                         expanded.push_back(std::move(again));
                     }
                     expanded.insert(expanded.end(), sequence.begin() + std::ptrdiff_t(k) + 1, sequence.end());
-                    QString others = otherStarts;
+                    QStringList siblings;
+                    if (!others.isEmpty()) {
+                        siblings << others;
+                    }
                     for (std::size_t b = 0; b < item.alternatives.size(); ++b) {
                         if (b != a) {
-                            others += startCharacters(item.alternatives[b]);
+                            siblings << rest(item.alternatives[b], 0);
                         }
                     }
-                    const QString found = alternative(std::move(expanded), others);
+                    const QString found = alternative(std::move(expanded), siblings.join(u'|'));
                     if (!found.isEmpty()) {
                         return found;
                     }
@@ -365,10 +368,7 @@ public:
             const Item &item = sequence[j];
             if (item.kind == Item::Atom) {
                 if (item.max < 0) {
-                    const QString inRun = members(item.text);
-                    const bool matchInside = std::any_of(otherStarts.begin(), otherStarts.end(), [&inRun](QChar c) {
-                        return inRun.contains(c);
-                    });
+                    const bool matchInside = matchesInside(others, members(item.text));
                     const QString found = repeat(guard, first, starts, prefix, item, rest(sequence, j + 1), matchInside);
                     if (!found.isEmpty()) {
                         return found;
@@ -547,10 +547,14 @@ private:
         return repeat(guard, first, starts, prefix, run, after, true, predecessors);
     }
 
-    // The probe characters at which @p sequence can start a match.
-    QString startCharacters(const Sequence &sequence) const
+    // The probe characters at which @p alternatives can start a match.
+    QString startCharacters(const std::vector<Sequence> &alternatives) const
     {
-        const QRegularExpression regexp(QStringLiteral("(?:") + rest(sequence, 0) + QStringLiteral(")"), m_options);
+        QStringList texts;
+        for (const Sequence &sequence : alternatives) {
+            texts << rest(sequence, 0);
+        }
+        const QRegularExpression regexp(QStringLiteral("(?:") + texts.join(u'|') + QStringLiteral(")"), m_options);
         QString result;
         if (!regexp.isValid()) {
             return result;
@@ -564,16 +568,38 @@ private:
         return result;
     }
 
-public:
-    QString startCharacters(const std::vector<Sequence> &alternatives, std::size_t except) const
+    // Whether @p others can match inside a run of @p inRun and end there, so that the search begins
+    // again inside the run; a match that takes every character of the run ("-{2,}" in "--------")
+    // leaves nothing to scan again.
+    bool matchesInside(const QString &others, const QString &inRun) const
     {
-        QString result;
-        for (std::size_t i = 0; i < alternatives.size(); ++i) {
-            if (i != except) {
-                result += startCharacters(alternatives[i]);
+        if (others.isEmpty()) {
+            return false;
+        }
+        const QRegularExpression regexp(QStringLiteral("(?:") + others + QStringLiteral(")"), m_options);
+        if (!regexp.isValid()) {
+            return false;
+        }
+        for (const QChar c : inRun) {
+            const auto start = regexp.match(QString(c), 0, QRegularExpression::PartialPreferCompleteMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!(start.hasMatch() && start.capturedLength() > 0) && !start.hasPartialMatch()) {
+                continue;
+            }
+            for (const QChar d : inRun) {
+                const QString text = QString(QString(c) + d).repeated(4);
+                const auto match = regexp.match(text, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+                if (!match.hasMatch() || match.capturedLength() < text.size()) {
+                    return true;
+                }
             }
         }
-        return result;
+        return false;
+    }
+
+public:
+    static QString text(const Sequence &sequence)
+    {
+        return rest(sequence, 0);
     }
 
 private:
@@ -710,7 +736,13 @@ QString LinearityCheck::quadraticShape(const QString &pattern, QRegularExpressio
     }
     const Analysis analysis(options);
     for (std::size_t i = 0; i < alternatives.size(); ++i) {
-        const QString found = analysis.alternative(alternatives[i], analysis.startCharacters(alternatives, i));
+        QStringList others;
+        for (std::size_t j = 0; j < alternatives.size(); ++j) {
+            if (j != i) {
+                others << Analysis::text(alternatives[j]);
+            }
+        }
+        const QString found = analysis.alternative(alternatives[i], others.join(u'|'));
         if (!found.isEmpty()) {
             return found;
         }
