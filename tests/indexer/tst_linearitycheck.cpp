@@ -28,7 +28,27 @@ private Q_SLOTS:
         row("minimal makes a run lazy", "\\w[^,]+(?=:)", true);
         // A look-ahead that runs across words at every word the rule is tried at.
         row("negative look-ahead across words", "(?<![\\w-])[a-z][\\w-]*+(?=\\s*:)(?!\\s*:[^;{}]*\\{)", true);
+        // A start at punctuation: inside a look-ahead, and where another alternative matches inside the run
+        // so that the search begins again there.
+        row("punctuation restart in a look-ahead", "\\[(?=[^\\]]*\\]=)", true);
+        row("punctuation restart, another alternative inside the run", "<[^>]*>|\"[^\"]*\"", true);
+        // Runs inside repeated groups, and repeated groups of single characters, at the start or further on.
+        row("run in a repeated group at the start", "(?:\\w+\\.)+x", true);
+        row("run in a group that may be left out", "(?:[a-z]+-)*[a-z]+:", true);
+        row("run in a repeated group further on", "a(?:\\w+\\.)*;", true);
+        row("repeated group of single characters", "(?:\\.\\w+)+\\(", true);
+        row("look-behind that a later pass gets past", "(?<!\\w)(?:\\w+\\.)+x", true);
+        row("escaped quote inside a string run", "\"(?:\\\\.|[^\"\\\\])*\":(?=\\s)", true);
         // The cures, and shapes that are linear as they stand.
+        row("punctuation run in the match, one alternative", "<[^>]*>", false);
+        row("other alternative takes the whole run", "<-+>|<-+|-+>|-{2,}", false);
+        row("punctuation start that the run cannot hold", "\\{%[-+]?\\s*verbatim\\b[^%]*%\\}", false);
+        row("punctuation run ended by what the match needs", "\\[[^\\]]*language\\s*=\\s*\\{?(?:Python|python)\\}?[^\\]]*\\]", false);
+        row("look-behind before a repeated group", "(?<![\\w.])(?:\\w+\\.)+x", false);
+        row("group left out matches anyway", "(?:[A-Za-z_][\\w']*\\.)*[A-Za-z_][\\w']*", false);
+        row("later start is where the run stops", "\\+\\+\\+.*?\\+\\+\\+|(?<![\\w+])\\+(?=[^\\s+])[^+]*\\+", false);
+        row("group gives a pass back to what follows", "(?<![\\w'])[A-Z][\\w']*(?:\\.[A-Z][\\w']*)*\\.(?=[A-Za-z_])", false);
+        row("restart only after an escape the guard refuses", "(?<![\\\\$\\w])\\$(?=[^\\s$])(?:[^$\\\\]|\\\\.)*?(?<=[^\\s$\\\\])\\$(?![\\w$])", false);
         row("look-behind at the run start", "(?<!\\w)[A-Za-z_]\\w*+(?=\\s*\\()", false);
         row("word boundary at the run start", "\\b\\w+(?=\\()", false);
         row("guard covering an optional group's run", "(?<![\\w*.-])[a-z](?:[\\w.-]*[a-z])?_(?!\\w)", false);

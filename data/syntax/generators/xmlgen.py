@@ -90,8 +90,10 @@ def heredoc_rules(kinds, opener, start="", code="Code"):
     in HeredocFirstLine. When several openers share a line, their bodies follow in the order of the
     openers: the body of the last opener is entered first, and every body includes HeredocChain,
     which enters the body of the opener just before its own, until the first one is on top."""
-    last = f"(?!.*{opener})"
-    rules = [f'        <RegExpr String="{x(start + opener + "(?=.*" + pattern + last + ")")}" lookAhead="true" context="{body}"/>' for body, pattern in kinds]
+    # The look-aheads over the rest of the line are bounded: every opener on a long line would scan
+    # to its end otherwise, and a line with many openers would cost its square.
+    last = f"(?!.{{0,4096}}{opener})"
+    rules = [f'        <RegExpr String="{x(start + opener + "(?=.{0,4096}" + pattern + last + ")")}" lookAhead="true" context="{body}"/>' for body, pattern in kinds]
     rules += [f'        <RegExpr String="{x(start + pattern)}" lookAhead="true" context="{body}"/>' for body, pattern in kinds]
     before = f"(?=(?:(?!{opener}).)*?%1)"
     chain = [f'        <RegExpr String="{x("(?|" + pattern + before + "|<<(?=.*?" + pattern + before + "))")}" dynamic="true" lookAhead="true" context="{body}"/>'
