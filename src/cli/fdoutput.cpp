@@ -1,6 +1,7 @@
 #include "fdoutput.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace
@@ -9,7 +10,8 @@ constexpr qsizetype bufferSize = 64 * 1024;
 }
 
 FdOutput::FdOutput(int fd)
-    : m_fd(fd)
+    : m_buffer(new char[bufferSize])
+    , m_fd(fd)
 {
 }
 
@@ -46,23 +48,39 @@ void FdOutput::write(QByteArrayView data)
     if (error()) {
         return;
     }
-    if (m_buffer.size() + data.size() > bufferSize) {
+    if (m_used + data.size() > bufferSize) {
         flush();
         if (data.size() > bufferSize) {
             setError(writeAll(m_fd, data));
             return;
         }
     }
-    m_buffer.append(data.data(), data.size());
+    if (!data.isEmpty()) {
+        std::memcpy(m_buffer.get() + m_used, data.data(), size_t(data.size()));
+        m_used += data.size();
+    }
+}
+
+void FdOutput::writeLine(QByteArrayView text)
+{
+    if (error() || m_used + text.size() + 1 > bufferSize) {
+        OutputStream::writeLine(text);
+        return;
+    }
+    if (!text.isEmpty()) {
+        std::memcpy(m_buffer.get() + m_used, text.data(), size_t(text.size()));
+    }
+    m_used += text.size();
+    m_buffer[m_used++] = '\n';
 }
 
 void FdOutput::flush()
 {
-    if (m_buffer.isEmpty()) {
+    if (m_used == 0) {
         return;
     }
     if (!error()) {
-        setError(writeAll(m_fd, m_buffer));
+        setError(writeAll(m_fd, QByteArrayView(m_buffer.get(), m_used)));
     }
-    m_buffer.resize(0);
+    m_used = 0;
 }

@@ -3,7 +3,7 @@
 
 #include "outputstream.h"
 
-#include <QByteArray>
+#include <memory>
 
 /// Buffered output to a file descriptor that stays the caller's.
 class FdOutput : public OutputStream
@@ -13,6 +13,7 @@ public:
     ~FdOutput() override;
 
     void write(QByteArrayView data) override;
+    void writeLine(QByteArrayView text) override;
     void flush() override;
 
     int fd() const;
@@ -21,8 +22,10 @@ public:
     static int writeAll(int fd, QByteArrayView data);
 
 private:
+    // A plain array rather than a QByteArray: a highlighted file comes as one write per line.
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_used = 0;
     int m_fd;
-    QByteArray m_buffer;
 };
 
 #endif

@@ -1,8 +1,38 @@
 #include "nonprintablefilter.h"
 #include "utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace
 {
+bool isPrintableAscii(unsigned char byte)
+{
+    return byte >= 0x20 && byte < 0x7f;
+}
+
+// The end of the run of printable ASCII from p, eight bytes at a time: a byte is outside
+// 0x20..0x7e when subtracting 0x20 borrows or adding 1 carries into its top bit.
+const char *printableRunEnd(const char *p, const char *end)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t below = (word - 0x20 * ones) & ~word;
+        const std::uint64_t above = (word + ones) | word;
+        if ((below | above) & highs) {
+            break;
+        }
+        p += 8;
+    }
+    while (p < end && isPrintableAscii(static_cast<unsigned char>(*p))) {
+        ++p;
+    }
+    return p;
+}
+
 void appendHex(QByteArray &out, const char *prefix, unsigned value, int digits)
 {
     out += prefix;
@@ -76,19 +106,19 @@ void NonprintableFilter::convert(QByteArrayView data, QByteArray &out, bool fina
     out.reserve(out.size() + data.size());
     while (p < end) {
         const auto byte = static_cast<unsigned char>(*p);
-        if (byte >= 0x20 && byte < 0x7f) {
-            // Copy the printable ASCII run at once.
+        if (isPrintableAscii(byte) || byte == '\n' || (byte == '\t' && !m_showAll)) {
+            // Copy the run of printable ASCII, line feeds and (kept) tabs at once.
             const char *runEnd = p + 1;
-            while (runEnd < end && static_cast<unsigned char>(*runEnd) >= 0x20 && static_cast<unsigned char>(*runEnd) < 0x7f) {
-                ++runEnd;
+            for (;;) {
+                runEnd = printableRunEnd(runEnd, end);
+                if (runEnd < end && (*runEnd == '\n' || (*runEnd == '\t' && !m_showAll))) {
+                    ++runEnd;
+                    continue;
+                }
+                break;
             }
             out.append(p, runEnd - p);
             p = runEnd;
-            continue;
-        }
-        if (byte == '\n' || (byte == '\t' && !m_showAll)) {
-            out += char(byte);
-            ++p;
             continue;
         }
         if (byte == '\r' && !m_showAll) {

@@ -6,6 +6,12 @@
 
 OutputStream::~OutputStream() = default;
 
+void OutputStream::writeLine(QByteArrayView text)
+{
+    write(text);
+    write("\n");
+}
+
 void OutputStream::idle()
 {
     flush();

@@ -16,6 +16,8 @@ public:
     virtual ~OutputStream();
 
     virtual void write(QByteArrayView data) = 0;
+    /// Writes @p text and a line feed after it.
+    virtual void writeLine(QByteArrayView text);
     /// Passes everything written so far on.
     virtual void flush() = 0;
     /// The input has nothing more for the moment: output that is held back may go now.

@@ -27,10 +27,7 @@ void TextPrinter::line(QByteArrayView text)
 {
     ++m_lineNumber;
     if (m_passThrough && (m_settings.layout.tabWidth == 0 || !std::memchr(text.data(), '\t', size_t(text.size())))) {
-        m_buffer.resize(0);
-        m_buffer.append(text.data(), text.size());
-        m_buffer += '\n';
-        m_out.write(m_buffer);
+        m_out.writeLine(text);
         return;
     }
     if (!m_settings.ranges.contains(m_lineNumber)) {

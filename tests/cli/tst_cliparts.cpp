@@ -76,6 +76,21 @@ private Q_SLOTS:
         QTest::newRow("C1 and DEL, hex") << QList<QByteArray>{"\xc2\x9b\x7f"} << hex << false << QByteArray("\\u009b\\x7f");
         QTest::newRow("stray bytes") << QList<QByteArray>{"\xff", "\xe6\x97"} << caret << false << QByteArray("\\xff\\xe6\\x97");
         QTest::newRow("everything") << QList<QByteArray>{QByteArray("\t\0\r\n", 4), QByteArray("\0", 1)} << caret << true << QByteArray("^I^@^M\n^@");
+        // Long printable runs are scanned several bytes at a time: a byte just outside the printable
+        // range at every offset of such a scan must still be caught, and the bytes at its edges kept.
+        const QByteArray run("~ 0123456789abcdefghij ~");
+        for (int at = 0; at < 10; ++at) {
+            for (const auto &[byte, shown] : {std::pair<char, QByteArray>{'\x1f', "^_"}, {'\x7f', "^?"}, {'\x1b', "^["}}) {
+                QByteArray input = run;
+                input.insert(at + 2, byte);
+                QByteArray expected = run;
+                expected.insert(at + 2, shown);
+                QTest::addRow("run, %s at %d", shown.constData(), at) << QList<QByteArray>{input + "\n" + input} << caret << false
+                                                                     << QByteArray(expected + "\n" + expected);
+            }
+        }
+        QTest::newRow("run, tab shown") << QList<QByteArray>{run + "\t" + run} << caret << true << QByteArray(run + "^I" + run);
+        QTest::newRow("run, UTF-8 inside") << QList<QByteArray>{run + "\xc3\xa9\xc2\x85" + run} << caret << false << QByteArray(run + "\xc3\xa9M-^E" + run);
     }
 
     void nonprintable()

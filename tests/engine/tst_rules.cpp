@@ -255,6 +255,11 @@ private Q_SLOTS:
         QCOMPARE(substituteCaptures(QStringLiteral("%1"), {QStringLiteral("a.b")}, true), QStringLiteral("a\\.b"));
         // A replacement holding a lower placeholder is substituted again.
         QCOMPARE(substituteCaptures(QStringLiteral("%2"), {QStringLiteral("x"), QStringLiteral("%1")}, false), QStringLiteral("x"));
+        // So is a placeholder that a replacement completes after a "%".
+        QCOMPARE(substituteCaptures(QStringLiteral("%%2"), {QStringLiteral("x"), QStringLiteral("1")}, false), QStringLiteral("x"));
+        // The longest index that names a capture is taken, and digits after it stay.
+        QCOMPARE(substituteCaptures(QStringLiteral("%101|%12|%1%"), ten, false), QStringLiteral("c101|c12|c1%"));
+        QCOMPARE(substituteCaptures(QStringLiteral("(%1)+%3"), {QStringLiteral("a+"), QStringLiteral("b")}, true), QStringLiteral("(a\\+)+%3"));
     }
 
     void capturesOfAMatch()

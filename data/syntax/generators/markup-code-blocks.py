@@ -145,9 +145,10 @@ def fence_head(start, names, context):
 # The head rules of the code blocks, one per language, are tried where a block may start. They sit in a
 # context of their own that one rule enters when the line opens a block in any of the languages, so
 # that a line that opens none costs one search instead of one per language.
-def dispatch(rule_head, tail, start, fallback, heads, all_names):
+# The rule enters the context with "enter" where the head rules have to replace the context it sits in.
+def dispatch(rule_head, tail, start, fallback, heads, all_names, enter=None):
     rule = (f'        <RegExpr String="{rule_head}(?:{aliases(all_names)}){tail}" insensitive="true" lookAhead="true"'
-            f' context="{start}"/>')
+            f' context="{enter or start}"/>')
     context = (f'      <context name="{start}" attribute="Normal Text" lineEndContext="#pop" fallthroughContext="{fallback}">\n'
                + '\n'.join(heads) + '\n      </context>')
     return rule, context
@@ -199,8 +200,9 @@ def markdown():
             '@OPENSPANCONTEXTS@': open_span_contexts()}
 
 def rest():
-    heads, contexts = [], []
+    heads, contexts, all_names = [], [], []
     for name, names, cid in languages('reStructuredText'):
+        all_names += names
         heads.append(f'        <RegExpr attribute="Explicit Markup" String="^([ \\t]*)\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+(?:{aliases(names)})[ \\t]*$)" insensitive="true" context="#pop!Code {cid}"/>')
         target, extra = embedding(name)
         contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay" lineStartGuard="true"{extra}>
@@ -208,7 +210,10 @@ def rest():
         <IncludeRules context="CodeBlockFrame"/>
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
-    return {'@CODEHEADS@': heads, '@CODECONTEXTS@': contexts}
+    # The heads replace the ".." line's context, as they did when they sat in it.
+    rule, start = dispatch('^[ \\t]*\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+', '[ \\t]*$)', 'Code Start',
+                           '#pop!VerbatimDirective', heads, all_names, enter='#pop!Code Start')
+    return {'@CODEHEADS@': [rule], '@CODECONTEXTS@': [start] + contexts}
 
 def asciidoc():
     heads, contexts = [], []

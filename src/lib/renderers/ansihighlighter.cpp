@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <cstring>
+
 using namespace Lexora;
 
 namespace
@@ -141,6 +143,22 @@ bool AnsiHighlighterPrivate::writeOwnLines(QTextStream &in, QTextStream &stream)
 void AnsiHighlighterPrivate::endLine()
 {
     lineBuffer += options.testFlag(AnsiHighlighter::Option::EditorColors) ? QLatin1String("\x1b[K\n") : QLatin1String("\n");
+}
+
+void AnsiHighlighterPrivate::appendRange(int formatId, QStringView text)
+{
+    // A line has a range every few characters: grow the buffer once and copy the three pieces,
+    // rather than appending each (the text needs no escaping here).
+    const Style &style = this->style(formatId);
+    const qsizetype at = lineBuffer.size();
+    lineBuffer.resize(at + style.first.size() + text.size() + style.second.size());
+    QChar *out = lineBuffer.data() + at;
+    for (const QStringView piece : {QStringView(style.first), text, QStringView(style.second)}) {
+        if (!piece.isEmpty()) {
+            std::memcpy(static_cast<void *>(out), piece.data(), size_t(piece.size()) * sizeof(QChar));
+            out += piece.size();
+        }
+    }
 }
 
 void AnsiHighlighterPrivate::writeLine(QTextStream &stream)

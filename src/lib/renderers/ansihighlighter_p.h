@@ -23,6 +23,7 @@ public:
     }
     void writeHeader(QTextStream &out) override;
     bool writeOwnLines(QTextStream &in, QTextStream &out) override;
+    void appendRange(int formatId, QStringView text) override;
     void endLine() override;
     void writeLine(QTextStream &out) override;
     void writeFooter(QTextStream &out) override;

@@ -32,6 +32,9 @@ public:
             m_result = substituteCaptures(m_text, captures, m_escape);
             m_captures = captures;
             m_substituted = true;
+        } else if (captures.constData() != m_captures.constData()) {
+            // Equal captures of another list: share it, so that the next call with it compares no text.
+            m_captures = captures;
         }
         return m_result;
     }

@@ -36,6 +36,13 @@ public:
     /// The compiled expression for @p pattern and @p options, compiled and inserted on a miss.
     const PcreExpression &compile(const QString &pattern, QRegularExpression::PatternOptions options);
 
+    /// Changes with every insertion and differs between caches, also between one cache and a
+    /// later one at its address: an expression returned before stays valid while it is unchanged.
+    quint64 generation() const
+    {
+        return m_generation;
+    }
+
     int size() const
     {
         return int(m_cache.size());
@@ -68,6 +75,7 @@ public:
 
 private:
     QCache<Key, PcreExpression> m_cache;
+    quint64 m_generation = 0;
 };
 
 inline size_t qHash(const DynamicRegexpCache::Key &key, size_t seed = 0)

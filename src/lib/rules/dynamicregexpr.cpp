@@ -21,5 +21,12 @@ RuleMatch DynamicRegExpr::tryMatch(QStringView text, int offset, const QStringLi
         m_options = RegExpr::compilePrepared(m_pattern.text(), m_options, contextSwitch()).patternOptions();
         m_prepared = true;
     }
-    return RegExpr::matchAt(cache.compile(m_pattern.apply(captures), m_options), text, offset, cache, m_limitWarned);
+    const QString &pattern = m_pattern.apply(captures);
+    if (!m_lastExpression || m_lastGeneration != cache.generation() || pattern.constData() != m_lastPattern.constData()
+        || pattern.size() != m_lastPattern.size()) {
+        m_lastExpression = &cache.compile(pattern, m_options);
+        m_lastPattern = pattern;
+        m_lastGeneration = cache.generation();
+    }
+    return RegExpr::matchAt(*m_lastExpression, text, offset, cache, m_limitWarned);
 }

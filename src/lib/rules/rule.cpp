@@ -24,6 +24,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Lexora;
 
 Rule::~Rule() = default;
@@ -188,6 +190,48 @@ bool Rule::initCommon(DefinitionData &definition, const RuleData &description, Q
 
 QString Lexora::substituteCaptures(const QString &pattern, const QStringList &captures, bool escape)
 {
+    // One pass over the pattern, taking at each % the longest number that names a capture: what
+    // replacing %n for n from the highest down gives, as long as no capture holds a % itself
+    // (that one would be substituted again below) and the pattern has no "%%" (whose second half
+    // could be followed by a capture's digits). QString::replace sets up a matcher per call.
+    const bool substitutedAgain = pattern.contains(QLatin1String("%%")) || std::any_of(captures.begin(), captures.end(), [](const QString &capture) {
+        return capture.contains(QLatin1Char('%'));
+    });
+    if (!substitutedAgain) {
+        QString result;
+        result.reserve(pattern.size());
+        const qsizetype size = pattern.size();
+        qsizetype copied = 0;
+        for (qsizetype i = pattern.indexOf(QLatin1Char('%')); i >= 0 && i < size; i = pattern.indexOf(QLatin1Char('%'), i + 1)) {
+            if (i + 1 == size || pattern[i + 1] < QLatin1Char('1') || pattern[i + 1] > QLatin1Char('9')) {
+                continue;
+            }
+            qsizetype number = 0;
+            qsizetype end = i + 1;
+            qsizetype taken = 0;
+            while (end < size && pattern[end].isDigit() && pattern[end].unicode() < 128) {
+                number = number * 10 + (pattern[end].unicode() - u'0');
+                if (number > captures.size()) {
+                    break;
+                }
+                ++end;
+                taken = number;
+            }
+            if (taken == 0) {
+                continue;
+            }
+            result += QStringView(pattern).mid(copied, i - copied);
+            const QString &capture = captures.at(taken - 1);
+            result += escape ? QRegularExpression::escape(capture) : capture;
+            copied = end;
+            i = end - 1;
+        }
+        if (copied == 0) {
+            return pattern;
+        }
+        result += QStringView(pattern).mid(copied);
+        return result;
+    }
     QString result = pattern;
     for (auto k = captures.size(); k >= 1; --k) {
         const QString placeholder = QLatin1Char('%') + QString::number(k);

@@ -3,6 +3,8 @@
 
 #include "rule_p.h"
 
+#include <cstring>
+
 namespace Lexora
 {
 /// Matches a fixed string, optionally ignoring case.
@@ -17,7 +19,18 @@ public:
     static RuleMatch matchString(QStringView text, int offset, QStringView string, Qt::CaseSensitivity caseSensitivity)
     {
         const auto length = string.size();
-        if (length == 0 || offset + length > text.size() || text.mid(offset, length).compare(string, caseSensitivity) != 0) {
+        if (length == 0 || offset + length > text.size()) {
+            return RuleMatch(offset);
+        }
+        if (caseSensitivity == Qt::CaseSensitive) {
+            // Most positions differ in the first character: decide those without a call.
+            const QChar *at = text.data() + offset;
+            if (at[0] != string[0] || std::memcmp(at + 1, string.data() + 1, size_t(length - 1) * sizeof(QChar)) != 0) {
+                return RuleMatch(offset);
+            }
+            return RuleMatch(offset + int(length));
+        }
+        if (text.mid(offset, length).compare(string, caseSensitivity) != 0) {
             return RuleMatch(offset);
         }
         return RuleMatch(offset + int(length));
