@@ -1,8 +1,8 @@
 #!/usr/bin/gnuplot -persist
-# spectrum.gp -- fit a damped oscillation and plot it with its residuals
+# oscillation.gp -- fit a damped oscillation and plot it with its residuals
 # TODO: read the sampling rate from the data file header
 set terminal pngcairo size 1200,800 enhanced font 'DejaVu Sans,11'
-set output "spectrum.png"
+set output "oscillation.png"
 set encoding utf8
 set datafile separator ','
 set datafile missing "NaN"
