@@ -199,21 +199,34 @@ def markdown():
     return {'@FENCEHEADS@': [rule], '@QUOTEDFENCEHEADS@': [quoted_rule], '@FENCECONTEXTS@': [start, quoted_start] + contexts,
             '@OPENSPANCONTEXTS@': open_span_contexts()}
 
-def rest():
+def embedded_blocks(definition, head, block, attribute, end_rules, guard, dispatch_args, keys, enter=None):
+    """The blocks of one language each: a head rule per language that switches to the block's
+    context, which ends by end_rules and highlights the rest through the language; the heads sit
+    in one context behind a single dispatching rule (see dispatch)."""
     heads, contexts, all_names = [], [], []
-    for name, names, cid in languages('reStructuredText'):
+    guard_attribute = ' lineStartGuard="true"' if guard else ''
+    for name, names, cid in languages(definition):
         all_names += names
-        heads.append(f'        <RegExpr attribute="Explicit Markup" String="^([ \\t]*)\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+(?:{aliases(names)})[ \\t]*$)" insensitive="true" context="#pop!Code {cid}"/>')
+        heads.append(head(aliases(names), cid))
         target, extra = embedding(name)
-        contexts.append(f'''      <context name="Code {cid}" attribute="Code" lineEndContext="#stay" lineStartGuard="true"{extra}>
-        <RegExpr String="^(?!%1[ \\t])[ \\t]*\\S" dynamic="true" column="0" lookAhead="true" context="#pop"/>
-        <IncludeRules context="CodeBlockFrame"/>
+        contexts.append(f'''      <context name="{block} {cid}" attribute="{attribute}" lineEndContext="#stay"{guard_attribute}{extra}>
+{end_rules}
         <IncludeRules context="{target}" includeAttrib="true"/>
       </context>''')
+    rule, start = dispatch(*dispatch_args, heads, all_names, enter=enter)
+    return {keys[0]: [rule], keys[1]: [start] + contexts}
+
+def rest():
     # The heads replace the ".." line's context, as they did when they sat in it.
-    rule, start = dispatch('^[ \\t]*\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+', '[ \\t]*$)', 'Code Start',
-                           '#pop!VerbatimDirective', heads, all_names, enter='#pop!Code Start')
-    return {'@CODEHEADS@': [rule], '@CODECONTEXTS@': [start] + contexts}
+    return embedded_blocks(
+        'reStructuredText',
+        lambda alternatives, cid: f'        <RegExpr attribute="Explicit Markup" String="^([ \\t]*)\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+(?:{alternatives})[ \\t]*$)" insensitive="true" context="#pop!Code {cid}"/>',
+        'Code', 'Code',
+        '''        <RegExpr String="^(?!%1[ \\t])[ \\t]*\\S" dynamic="true" column="0" lookAhead="true" context="#pop"/>
+        <IncludeRules context="CodeBlockFrame"/>''',
+        True,
+        ('^[ \\t]*\\.\\.(?=[ \\t]+(?:code-block|code|sourcecode|ipython)::[ \\t]+', '[ \\t]*$)', 'Code Start', '#pop!VerbatimDirective'),
+        ('@CODEHEADS@', '@CODECONTEXTS@'), enter='#pop!Code Start')
 
 def asciidoc():
     heads, contexts = [], []
@@ -235,44 +248,35 @@ def asciidoc():
     return {'@SOURCEHEADS@': heads, '@SOURCECONTEXTS@': contexts}
 
 def org():
-    heads, contexts, all_names = [], [], []
-    for name, names, cid in languages('Org'):
-        all_names += names
-        target, extra = embedding(name)
-        heads.append(f'        <RegExpr attribute="Block" String="^[ \\t]*+#\\+begin_src[ \\t]+(?:{aliases(names)})(?![^\\s])[^\\n]*$" insensitive="true" context="#pop!Src {cid}" beginRegion="Block"/>')
-        contexts.append(f'''      <context name="Src {cid}" attribute="Normal Text" lineEndContext="#stay" lineStartGuard="true"{extra}>
-        <RegExpr attribute="Block" String="^[ \\t]*+#\\+end_src\\b.*$" insensitive="true" column="0" context="#pop" endRegion="Block"/>
-        <IncludeRules context="{target}" includeAttrib="true"/>
-      </context>''')
-    rule, start = dispatch('^[ \\t]*+#\\+begin_src[ \\t]+', '(?![^\\s])', 'Src Start', '#pop!Src', heads, all_names)
-    return {'@SRCHEADS@': [rule], '@SRCCONTEXTS@': [start] + contexts}
+    return embedded_blocks(
+        'Org',
+        lambda alternatives, cid: f'        <RegExpr attribute="Block" String="^[ \\t]*+#\\+begin_src[ \\t]+(?:{alternatives})(?![^\\s])[^\\n]*$" insensitive="true" context="#pop!Src {cid}" beginRegion="Block"/>',
+        'Src', 'Normal Text',
+        '        <RegExpr attribute="Block" String="^[ \\t]*+#\\+end_src\\b.*$" insensitive="true" column="0" context="#pop" endRegion="Block"/>',
+        True,
+        ('^[ \\t]*+#\\+begin_src[ \\t]+', '(?![^\\s])', 'Src Start', '#pop!Src'),
+        ('@SRCHEADS@', '@SRCCONTEXTS@'))
 
 def djot():
-    heads, contexts, all_names = [], [], []
-    for name, names, cid in languages('Djot'):
-        all_names += names
-        heads.append(f'        <RegExpr attribute="Code Fence" String="^[ \\t]*+(`{{3,}}+)[ \\t]*+(?:{aliases(names)})(?![\\w+#-])[ \\t]*+$" insensitive="true" context="#pop!Fence {cid}" beginRegion="Code"/>')
-        target, extra = embedding(name)
-        contexts.append(f'''      <context name="Fence {cid}" attribute="Code" lineEndContext="#stay"{extra}>
-        <RegExpr attribute="Code Fence" String="^[ \\t]*+%1`*+[ \\t]*+$" dynamic="true" context="#pop" endRegion="Code"/>
-        <IncludeRules context="{target}" includeAttrib="true"/>
-      </context>''')
-    rule, start = dispatch('^[ \\t]*+`{3,}+[ \\t]*+', '(?![\\w+#-])[ \\t]*+$', 'Fence Start', '#pop!Code Block', heads, all_names)
-    return {'@FENCEHEADS@': [rule], '@FENCECONTEXTS@': [start] + contexts}
+    return embedded_blocks(
+        'Djot',
+        lambda alternatives, cid: f'        <RegExpr attribute="Code Fence" String="^[ \\t]*+(`{{3,}}+)[ \\t]*+(?:{alternatives})(?![\\w+#-])[ \\t]*+$" insensitive="true" context="#pop!Fence {cid}" beginRegion="Code"/>',
+        'Fence', 'Code',
+        '        <RegExpr attribute="Code Fence" String="^[ \\t]*+%1`*+[ \\t]*+$" dynamic="true" context="#pop" endRegion="Code"/>',
+        False,
+        ('^[ \\t]*+`{3,}+[ \\t]*+', '(?![\\w+#-])[ \\t]*+$', 'Fence Start', '#pop!Code Block'),
+        ('@FENCEHEADS@', '@FENCECONTEXTS@'))
 
 # A Typst raw block names its language right after the backticks; it ends at as many backticks.
 def typst():
-    heads, contexts, all_names = [], [], []
-    for name, names, cid in languages('Typst'):
-        all_names += names
-        heads.append(f'        <RegExpr attribute="Raw Fence" String="^[ \\t]*+(`{{3,}}+)(?:{aliases(names)})(?![\\w+#-])" insensitive="true" context="#pop!Raw {cid}" beginRegion="Raw"/>')
-        target, extra = embedding(name)
-        contexts.append(f'''      <context name="Raw {cid}" attribute="Raw" lineEndContext="#stay"{extra}>
-        <RegExpr attribute="Raw Fence" String="(?&lt;!`)%1(?!`)" dynamic="true" context="#pop" endRegion="Raw"/>
-        <IncludeRules context="{target}" includeAttrib="true"/>
-      </context>''')
-    rule, start = dispatch('^[ \\t]*+`{3,}+', '(?![\\w+#-])', 'Raw Start', '#pop!Raw Block', heads, all_names)
-    return {'@RAWHEADS@': [rule], '@RAWCONTEXTS@': [start] + contexts}
+    return embedded_blocks(
+        'Typst',
+        lambda alternatives, cid: f'        <RegExpr attribute="Raw Fence" String="^[ \\t]*+(`{{3,}}+)(?:{alternatives})(?![\\w+#-])" insensitive="true" context="#pop!Raw {cid}" beginRegion="Raw"/>',
+        'Raw', 'Raw',
+        '        <RegExpr attribute="Raw Fence" String="(?&lt;!`)%1(?!`)" dynamic="true" context="#pop" endRegion="Raw"/>',
+        False,
+        ('^[ \\t]*+`{3,}+', '(?![\\w+#-])', 'Raw Start', '#pop!Raw Block'),
+        ('@RAWHEADS@', '@RAWCONTEXTS@'))
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else SYNTAX
