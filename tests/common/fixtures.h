@@ -1,6 +1,9 @@
 #ifndef LEXORA_TESTS_FIXTURES_H
 #define LEXORA_TESTS_FIXTURES_H
 
+#include "definition.h"
+#include "repository.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -31,6 +34,15 @@ inline QByteArray namedDefinition(const QByteArray &name, const QByteArray &high
 {
     return definition("name=\"" + name + "\" section=\"Test\" version=\"1\" veskversion=\"6.4\" extensions=\"*." + name.toLower() + "\" " + extra,
                       "<highlighting>" + highlighting + "</highlighting>");
+}
+
+/// Writes namedDefinition(@p name, @p highlighting) into the search path @p dir of @p repository,
+/// reloads it and returns the definition.
+inline Lexora::Definition defineInSearchPath(Lexora::Repository &repository, const QString &dir, const QByteArray &name, const QByteArray &highlighting)
+{
+    writeFile(dir, QStringLiteral("syntax/%1.xml").arg(QString::fromLatin1(name)), namedDefinition(name, highlighting));
+    repository.reload();
+    return repository.definitionForName(QString::fromLatin1(name));
 }
 }
 

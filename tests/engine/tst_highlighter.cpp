@@ -86,11 +86,8 @@ private:
 
     Definition define(const QByteArray &contexts, const QByteArray &lists = QByteArray())
     {
-        const QByteArray name = "Def" + QByteArray::number(++m_counter);
-        Fixtures::writeFile(m_dir.path(), QStringLiteral("syntax/%1.xml").arg(QString::fromLatin1(name)),
-                            Fixtures::namedDefinition(name, lists + "<contexts>" + contexts + "</contexts>" + formats));
-        m_repository->reload();
-        return m_repository->definitionForName(QString::fromLatin1(name));
+        return Fixtures::defineInSearchPath(*m_repository, m_dir.path(), "Def" + QByteArray::number(++m_counter),
+                                            lists + "<contexts>" + contexts + "</contexts>" + formats);
     }
 
 private Q_SLOTS:

@@ -71,10 +71,7 @@ private:
 
     Definition define(const QByteArray &highlighting)
     {
-        const QByteArray name = "Hostile" + QByteArray::number(++m_counter);
-        Fixtures::writeFile(m_dir.path(), QStringLiteral("syntax/%1.xml").arg(QString::fromLatin1(name)), Fixtures::namedDefinition(name, highlighting));
-        m_repository->reload();
-        return m_repository->definitionForName(QString::fromLatin1(name));
+        return Fixtures::defineInSearchPath(*m_repository, m_dir.path(), "Hostile" + QByteArray::number(++m_counter), highlighting);
     }
 
 private Q_SLOTS:
